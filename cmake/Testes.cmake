@@ -5,6 +5,8 @@ include(GoogleTest)
 function(tormalis_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # Test helpers are included from the project's root ("tests/...").
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     TORMALIS_FONTE="${PROJECT_SOURCE_DIR}" TORMALIS_BUILD="${PROJECT_BINARY_DIR}")
@@ -23,6 +25,7 @@ endfunction()
 function(tormalis_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE
     TORMALIS_FONTE="${PROJECT_SOURCE_DIR}" TORMALIS_BUILD="${PROJECT_BINARY_DIR}")

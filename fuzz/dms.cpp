@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "Erros.h"
-#include "Graus.h"
-#include "Quadro.h"
-#include "check.h"
+#include "model/Erros.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
+#include "fuzz/check.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Erros.h"
-#include "Graus.h"
-#include "check.h"
-#include "uBD.h"
+#include "model/Erros.h"
+#include "location/Graus.h"
+#include "fuzz/check.h"
+#include "location/uBD.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ArquivoMatriz.h"
-#include "Plataforma.h"
-#include "check.h"
+#include "model/ArquivoMatriz.h"
+#include "model/Plataforma.h"
+#include "fuzz/check.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <numbers>
 #include <sstream>
 
-#include "CamadasMapa.h"
-#include "DesenhoMapa.h"
-#include "FixtureMapa.h"
-#include "PastaTemporaria.h"
-#include "WidgetMapa.h"
+#include "map_core/CamadasMapa.h"
+#include "map/DesenhoMapa.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/PastaTemporaria.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "ArquivoMatriz.h"
-#include "CarregarRedes.h"
-#include "FixtureRedes.h"
-#include "ImagemArquivo.h"
-#include "PastaTemporaria.h"
+#include "model/ArquivoMatriz.h"
+#include "model/CarregarRedes.h"
+#include "tests/support/FixtureRedes.h"
+#include "model/ImagemArquivo.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // One 52-value table: 48 evaluations through Avaliar. Target: under 100 us.
 #include <benchmark/benchmark.h>
 
-#include "FixtureRedes.h"
-#include "TabelaErosividade.h"
+#include "tests/support/FixtureRedes.h"
+#include "model/TabelaErosividade.h"
 
 namespace {
 

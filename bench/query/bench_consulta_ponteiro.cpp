@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Consulta.h"
-#include "Mensagens.h"
+#include "query/Consulta.h"
+#include "app/Mensagens.h"
 
 namespace tormalis {
 namespace {

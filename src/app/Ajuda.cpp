@@ -1,4 +1,4 @@
-#include "Ajuda.h"
+#include "app/Ajuda.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "DialogoPalavras.h"
-#include "IndiceAjuda.h"
-#include "Mensagens.h"
-#include "TextoQt.h"
+#include "app/DialogoPalavras.h"
+#include "app/IndiceAjuda.h"
+#include "app/Mensagens.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "BandeiraRS.h"
+#include "app/BandeiraRS.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DialogoPalavras.h"
+#include "app/DialogoPalavras.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "IndiceAjuda.h"
+#include "app/IndiceAjuda.h"
 
 class QLineEdit;
 class QListWidget;

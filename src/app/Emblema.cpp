@@ -1,4 +1,4 @@
-#include "Emblema.h"
+#include "app/Emblema.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "FormatoNumero.h"
+#include "app/FormatoNumero.h"
 
 #include <charconv>
 #include <cmath>

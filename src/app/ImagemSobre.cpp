@@ -1,4 +1,4 @@
-#include "ImagemSobre.h"
+#include "app/ImagemSobre.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QStringList>
 
-#include "BandeiraRS.h"
-#include "Emblema.h"
+#include "app/BandeiraRS.h"
+#include "app/Emblema.h"
 
 #ifndef TORMALIS_VERSAO
 #define TORMALIS_VERSAO ""

@@ -1,4 +1,4 @@
-#include "IndiceAjuda.h"
+#include "app/IndiceAjuda.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

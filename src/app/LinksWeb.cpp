@@ -1,4 +1,4 @@
-#include "LinksWeb.h"
+#include "app/LinksWeb.h"
 
 #include <QDesktopServices>
 #include <QUrl>

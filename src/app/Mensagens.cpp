@@ -1,8 +1,8 @@
-#include "Mensagens.h"
+#include "app/Mensagens.h"
 
 #include <QMessageBox>
 
-#include "TextoQt.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "Sobre.h"
+#include "app/Sobre.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ImagemSobre.h"
+#include "app/ImagemSobre.h"
 
 namespace tormalis {
 namespace {

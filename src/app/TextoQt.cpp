@@ -1,6 +1,6 @@
-#include "TextoQt.h"
+#include "app/TextoQt.h"
 
-#include "Cp1252.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 

@@ -1,8 +1,8 @@
-#include "Argumentos.h"
+#include "cli/Argumentos.h"
 
 #include <algorithm>
 
-#include "Cp1252.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 

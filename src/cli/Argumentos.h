@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 

@@ -1,6 +1,6 @@
-#include "Bandas.h"
+#include "cli/Bandas.h"
 
-#include "TextosRelatorio.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "BarraProgresso.h"
+#include "cli/BarraProgresso.h"
 
 namespace tormalis {
 namespace {

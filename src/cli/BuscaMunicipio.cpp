@@ -1,4 +1,4 @@
-#include "BuscaMunicipio.h"
+#include "cli/BuscaMunicipio.h"
 
 #include <algorithm>
 #include <numeric>

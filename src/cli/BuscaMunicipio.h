@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Erros.h"
-#include "uBD.h"
+#include "model/Erros.h"
+#include "location/uBD.h"
 
 namespace tormalis {
 

@@ -2,13 +2,13 @@
 #include <fstream>
 #include <memory>
 
-#include "Argumentos.h"
-#include "BarraProgresso.h"
-#include "Comandos.h"
-#include "ConsultaLinhaComando.h"
-#include "Cp1252.h"
-#include "Lote.h"
-#include "MensagemTerminal.h"
+#include "cli/Argumentos.h"
+#include "cli/BarraProgresso.h"
+#include "cli/Comandos.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "model/Cp1252.h"
+#include "cli/Lote.h"
+#include "cli/MensagemTerminal.h"
 
 namespace tormalis {
 namespace {

@@ -1,17 +1,17 @@
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
-#include "Argumentos.h"
-#include "AvaliadorCompilado.h"
-#include "BarraProgresso.h"
-#include "Bandas.h"
-#include "Comandos.h"
-#include "ConsultaLinhaComando.h"
-#include "Cp1252.h"
-#include "FiguraErosividade.h"
-#include "GeoTiff.h"
-#include "GradeEstado.h"
-#include "MapaErosividade.h"
-#include "MensagemTerminal.h"
+#include "cli/Argumentos.h"
+#include "model/AvaliadorCompilado.h"
+#include "cli/BarraProgresso.h"
+#include "cli/Bandas.h"
+#include "cli/Comandos.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "model/Cp1252.h"
+#include "cli/FiguraErosividade.h"
+#include "cli/GeoTiff.h"
+#include "cli_raster/GradeEstado.h"
+#include "cli_raster/MapaErosividade.h"
+#include "cli/MensagemTerminal.h"
 
 namespace tormalis {
 namespace {

@@ -1,16 +1,16 @@
 // `tormalis relatorio`: the window's report of a query, written to a folder.
 #include <filesystem>
 
-#include "Argumentos.h"
-#include "BuscaMunicipio.h"
-#include "Comandos.h"
-#include "ConsultaLinhaComando.h"
-#include "Cp1252.h"
-#include "FormasCoordenada.h"
-#include "InterfaceLinhaComando.h"
-#include "MensagemTerminal.h"
-#include "RelatorioLinhaComando.h"
-#include "TextosRelatorio.h"
+#include "cli/Argumentos.h"
+#include "cli/BuscaMunicipio.h"
+#include "cli/Comandos.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "model/Cp1252.h"
+#include "cli/FormasCoordenada.h"
+#include "cli/InterfaceLinhaComando.h"
+#include "cli/MensagemTerminal.h"
+#include "cli/RelatorioLinhaComando.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

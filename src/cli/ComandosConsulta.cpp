@@ -1,13 +1,13 @@
 // `tormalis ponto` and `tormalis municipio`: one query, as the window runs it.
-#include "Argumentos.h"
-#include "BuscaMunicipio.h"
-#include "Comandos.h"
-#include "ConsultaLinhaComando.h"
-#include "Cp1252.h"
-#include "FormasCoordenada.h"
-#include "InterfaceLinhaComando.h"
-#include "MensagemTerminal.h"
-#include "SaidaConsulta.h"
+#include "cli/Argumentos.h"
+#include "cli/BuscaMunicipio.h"
+#include "cli/Comandos.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "model/Cp1252.h"
+#include "cli/FormasCoordenada.h"
+#include "cli/InterfaceLinhaComando.h"
+#include "cli/MensagemTerminal.h"
+#include "cli/SaidaConsulta.h"
 
 namespace tormalis {
 namespace {

@@ -1,9 +1,9 @@
-#include "ConsultaLinhaComando.h"
+#include "cli/ConsultaLinhaComando.h"
 
-#include "CamadasMapa.h"
-#include "Cp1252.h"
-#include "FormasCoordenada.h"
-#include "Graus.h"
+#include "map_core/CamadasMapa.h"
+#include "model/Cp1252.h"
+#include "cli/FormasCoordenada.h"
+#include "location/Graus.h"
 
 namespace tormalis {
 namespace {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "EstadoConsulta.h"
-#include "FluxosConsulta.h"
-#include "InterfaceLinhaComando.h"
-#include "Mapa.h"
+#include "query_core/EstadoConsulta.h"
+#include "query_core/FluxosConsulta.h"
+#include "cli/InterfaceLinhaComando.h"
+#include "map_core/Mapa.h"
 
 namespace tormalis {
 

@@ -1,13 +1,13 @@
-#include "Csv.h"
+#include "cli/Csv.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
 #include <iterator>
 
-#include "Cp1252.h"
-#include "Erros.h"
-#include "ImagemArquivo.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "FiguraErosividade.h"
+#include "cli/FiguraErosividade.h"
 
 #include <QFile>
 #include <QFont>
@@ -11,14 +11,14 @@
 
 #include <ogr_geometry.h>
 
-#include "Bandas.h"
-#include "CamadasMapa.h"
-#include "ConjuntoDados.h"
-#include "Cp1252.h"
-#include "Erros.h"
-#include "FormatoNumero.h"
-#include "Mapa.h"
-#include "TextoQt.h"
+#include "cli/Bandas.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/ConjuntoDados.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "app/FormatoNumero.h"
+#include "map_core/Mapa.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GradeEstado.h"
+#include "cli_raster/GradeEstado.h"
 
 namespace tormalis {
 

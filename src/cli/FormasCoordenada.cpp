@@ -1,15 +1,15 @@
-#include "FormasCoordenada.h"
+#include "cli/FormasCoordenada.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "Cp1252.h"
-#include "EstadoConsulta.h"
-#include "Graus.h"
-#include "Plataforma.h"
-#include "Quadro.h"
+#include "model/Cp1252.h"
+#include "query_core/EstadoConsulta.h"
+#include "location/Graus.h"
+#include "model/Plataforma.h"
+#include "location/Quadro.h"
 
 namespace tormalis {
 namespace {

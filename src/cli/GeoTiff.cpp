@@ -1,14 +1,14 @@
-#include "GeoTiff.h"
+#include "cli/GeoTiff.h"
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
 #include <mutex>
 
-#include "Bandas.h"
-#include "Cp1252.h"
-#include "Erros.h"
-#include "TextosRelatorio.h"
+#include "cli/Bandas.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "GradeEstado.h"
-#include "MapaErosividade.h"
+#include "cli_raster/GradeEstado.h"
+#include "cli_raster/MapaErosividade.h"
 
 namespace tormalis {
 

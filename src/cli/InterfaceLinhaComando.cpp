@@ -1,6 +1,6 @@
-#include "InterfaceLinhaComando.h"
+#include "cli/InterfaceLinhaComando.h"
 
-#include "FormasCoordenada.h"
+#include "cli/FormasCoordenada.h"
 
 namespace tormalis {
 

@@ -4,7 +4,7 @@
 // window would show is recorded for the command to report.
 #include <optional>
 
-#include "InterfaceConsulta.h"
+#include "query_core/InterfaceConsulta.h"
 
 namespace tormalis {
 

@@ -1,14 +1,14 @@
-#include "Lote.h"
+#include "cli/Lote.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "Bandas.h"
-#include "BuscaMunicipio.h"
-#include "Cp1252.h"
-#include "FormasCoordenada.h"
-#include "MensagemTerminal.h"
-#include "TextoNumero.h"
+#include "cli/Bandas.h"
+#include "cli/BuscaMunicipio.h"
+#include "model/Cp1252.h"
+#include "cli/FormasCoordenada.h"
+#include "cli/MensagemTerminal.h"
+#include "cli/TextoNumero.h"
 
 namespace tormalis {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ConsultaLinhaComando.h"
-#include "Csv.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "cli/Csv.h"
 
 namespace tormalis {
 

@@ -1,7 +1,7 @@
-#include "MensagemTerminal.h"
+#include "cli/MensagemTerminal.h"
 
-#include "Cp1252.h"
-#include "Mensagens.h"
+#include "model/Cp1252.h"
+#include "app/Mensagens.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "RelatorioLinhaComando.h"
+#include "cli/RelatorioLinhaComando.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <limits>
 
-#include "CamadasMapa.h"
-#include "Cp1252.h"
-#include "DocumentoRelatorio.h"
-#include "Erros.h"
-#include "ImagemArquivo.h"
-#include "Plataforma.h"
-#include "TFRelatorioErosividade.h"
-#include "TextoQt.h"
-#include "VisaoEstado.h"
-#include "WidgetMapa.h"
+#include "map_core/CamadasMapa.h"
+#include "model/Cp1252.h"
+#include "report/DocumentoRelatorio.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
+#include "model/Plataforma.h"
+#include "report/TFRelatorioErosividade.h"
+#include "app/TextoQt.h"
+#include "report/VisaoEstado.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

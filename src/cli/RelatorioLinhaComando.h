@@ -5,8 +5,8 @@
 // report window prints it. Needs a QApplication.
 #include <string>
 
-#include "ConsultaLinhaComando.h"
-#include "VisaoRelatorio.h"
+#include "cli/ConsultaLinhaComando.h"
+#include "report/VisaoRelatorio.h"
 
 namespace tormalis {
 

@@ -1,16 +1,16 @@
-#include "SaidaConsulta.h"
+#include "cli/SaidaConsulta.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-#include "Argumentos.h"
-#include "Bandas.h"
-#include "Cp1252.h"
-#include "FormatoNumero.h"
-#include "TextoNumero.h"
-#include "TextosRelatorio.h"
+#include "cli/Argumentos.h"
+#include "cli/Bandas.h"
+#include "model/Cp1252.h"
+#include "app/FormatoNumero.h"
+#include "cli/TextoNumero.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "ConsultaLinhaComando.h"
+#include "cli/ConsultaLinhaComando.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "TextoNumero.h"
+#include "cli/TextoNumero.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #include <map>
 
-#include "Argumentos.h"
-#include "Comandos.h"
-#include "Cp1252.h"
-#include "MensagemTerminal.h"
+#include "cli/Argumentos.h"
+#include "cli/Comandos.h"
+#include "model/Cp1252.h"
+#include "cli/MensagemTerminal.h"
 
 namespace tormalis {
 namespace {

@@ -1,11 +1,11 @@
-#include "Grade.h"
+#include "location/Grade.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Plataforma.h"
-#include "Quadro.h"
+#include "model/Plataforma.h"
+#include "location/Quadro.h"
 
 namespace tormalis {
 namespace {

@@ -3,8 +3,8 @@
 // edge (LatMin), column 0 at the western edge (LonMax).
 #include <cstdint>
 
-#include "Erros.h"
-#include "UnMatriz.h"
+#include "model/Erros.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis {
 

@@ -1,9 +1,9 @@
-#include "Graus.h"
+#include "location/Graus.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "Plataforma.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -1,12 +1,12 @@
-#include "uBD.h"
+#include "location/uBD.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
-#include "ImagemArquivo.h"
-#include "Plataforma.h"
+#include "model/ImagemArquivo.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

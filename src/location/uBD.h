@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 

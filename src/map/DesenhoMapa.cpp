@@ -1,4 +1,4 @@
-#include "DesenhoMapa.h"
+#include "map/DesenhoMapa.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,8 +6,8 @@
 
 #include <ogr_geometry.h>
 
-#include "ConjuntoDados.h"
-#include "QuadroMapa.h"
+#include "map_core/ConjuntoDados.h"
+#include "map_core/QuadroMapa.h"
 
 namespace tormalis {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ColecaoCamadas.h"
+#include "map_core/ColecaoCamadas.h"
 
 namespace tormalis {
 

@@ -1,12 +1,12 @@
-#include "WidgetMapa.h"
+#include "map/WidgetMapa.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-#include "Erros.h"
-#include "QuadroMapa.h"
+#include "model/Erros.h"
+#include "map_core/QuadroMapa.h"
 
 namespace tormalis {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "DesenhoMapa.h"
-#include "Mapa.h"
+#include "map/DesenhoMapa.h"
+#include "map_core/Mapa.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "ArquivoMatriz.h"
+#include "model/ArquivoMatriz.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "ImagemArquivo.h"
-#include "Plataforma.h"
+#include "model/ImagemArquivo.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Erros.h"
-#include "UnMatriz.h"
+#include "model/Erros.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis {
 

@@ -1,12 +1,12 @@
-#include "CarregarRedes.h"
+#include "model/CarregarRedes.h"
 
 #include <cerrno>
 #include <optional>
 #include <string_view>
 
-#include "ArquivoMatriz.h"
-#include "Erros.h"
-#include "ImagemArquivo.h"
+#include "model/ArquivoMatriz.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
 
 namespace tormalis {
 namespace {

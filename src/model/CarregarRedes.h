@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "UnMatriz.h"
-#include "UnRedeNeura.h"
+#include "model/UnMatriz.h"
+#include "model/UnRedeNeura.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "ImagemArquivo.h"
+#include "model/ImagemArquivo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

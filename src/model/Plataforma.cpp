@@ -1,4 +1,4 @@
-#include "Plataforma.h"
+#include "model/Plataforma.h"
 
 #include <charconv>
 #include <cfenv>

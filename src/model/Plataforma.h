@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 

@@ -1,9 +1,9 @@
-#include "TabelaErosividade.h"
+#include "model/TabelaErosividade.h"
 
 #include <algorithm>
 
-#include "Erros.h"
-#include "Plataforma.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

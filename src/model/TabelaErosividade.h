@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "UnRedeNeura.h"
-#include "uConsulta.h"
+#include "model/UnRedeNeura.h"
+#include "model/uConsulta.h"
 
 namespace tormalis {
 

@@ -1,10 +1,10 @@
-#include "UnMatlab.h"
+#include "model/UnMatlab.h"
 
 #include <cmath>
 #include <string>
 
-#include "Erros.h"
-#include "Plataforma.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {
@@ -34,11 +34,8 @@ const TMatriz& purelin(const TMatriz& N) { return N; }
 TMatriz tansig(const TMatriz& N) {
   TMatriz a = MesmoTamanho(N);
   for (size_t i = 0; i < N.Elementos.size(); ++i)
-    for (size_t j = 0; j < N.Elementos[i].size(); ++j) {
-      // exp may overflow to infinity for very negative inputs: 2/inf gives -1.
-      const double e = std::exp(N.Elementos[i][j] * -2.0);
-      a.Elementos[i][j] = 2.0 / (1.0 + e) - 1.0;
-    }
+    for (size_t j = 0; j < N.Elementos[i].size(); ++j)
+      a.Elementos[i][j] = TansigElemento(N.Elementos[i][j]);
   return a;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 // Element-wise transfer and scaling functions applied around the matrix
 // products of a network evaluation (the toolbox functions of the same names).
-#include "UnMatriz.h"
+#include <cmath>
+
+#include "model/UnMatriz.h"
 
 namespace tormalis {
+
+// One element of tansig: 2 / (1 + exp(-2 n)) - 1. exp may overflow to
+// infinity for very negative inputs: 2 / inf gives -1, without error.
+inline double TansigElemento(double n) { return 2.0 / (1.0 + std::exp(n * -2.0)) - 1.0; }
 
 // The output layer is linear: the very object given is returned, no copy.
 TMatriz& purelin(TMatriz& N);

@@ -1,7 +1,7 @@
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
-#include "Erros.h"
-#include "Plataforma.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 

@@ -1,9 +1,9 @@
-#include "UnRedeNeura.h"
+#include "model/UnRedeNeura.h"
 
 #include <string>
 #include <string_view>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

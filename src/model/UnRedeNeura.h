@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis {
 

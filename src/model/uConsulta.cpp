@@ -1,10 +1,10 @@
-#include "uConsulta.h"
+#include "model/uConsulta.h"
 
 #include <string_view>
 
-#include "Erros.h"
-#include "Plataforma.h"
-#include "UnMatlab.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
+#include "model/UnMatlab.h"
 
 namespace tormalis {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "UnRedeNeura.h"
+#include "model/UnRedeNeura.h"
 
 namespace tormalis {
 

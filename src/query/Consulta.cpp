@@ -1,4 +1,4 @@
-#include "Consulta.h"
+#include "query/Consulta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,19 +11,19 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "Ajuda.h"
-#include "CamadasMapa.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "ExibirRelatorio.h"
-#include "LinksWeb.h"
-#include "Mapa.h"
-#include "Mensagens.h"
-#include "PainelResultados.h"
-#include "Sobre.h"
-#include "TextoQt.h"
-#include "VisaoEstado.h"
-#include "WidgetMapa.h"
+#include "app/Ajuda.h"
+#include "map_core/CamadasMapa.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "report/ExibirRelatorio.h"
+#include "app/LinksWeb.h"
+#include "map_core/Mapa.h"
+#include "app/Mensagens.h"
+#include "query/PainelResultados.h"
+#include "app/Sobre.h"
+#include "app/TextoQt.h"
+#include "report/VisaoEstado.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

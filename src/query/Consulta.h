@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "FluxosConsulta.h"
-#include "InterfaceConsulta.h"
-#include "MiraConsulta.h"
-#include "Plataforma.h"
+#include "query_core/FluxosConsulta.h"
+#include "query_core/InterfaceConsulta.h"
+#include "query/MiraConsulta.h"
+#include "model/Plataforma.h"
 
 class QAction;
 class QFrame;

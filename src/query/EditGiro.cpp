@@ -1,9 +1,9 @@
-#include "EditGiro.h"
+#include "query/EditGiro.h"
 
 #include <limits>
 
-#include "Plataforma.h"
-#include "TextoQt.h"
+#include "model/Plataforma.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 

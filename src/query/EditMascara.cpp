@@ -1,9 +1,9 @@
-#include "EditMascara.h"
+#include "query/EditMascara.h"
 
 #include <QFocusEvent>
 #include <QValidator>
 
-#include "TextoQt.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

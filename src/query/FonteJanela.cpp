@@ -1,4 +1,4 @@
-#include "FonteJanela.h"
+#include "query/FonteJanela.h"
 
 #include <QStringList>
 

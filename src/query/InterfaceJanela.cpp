@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "Consulta.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FormatoNumero.h"
-#include "Mensagens.h"
-#include "PainelResultados.h"
-#include "TextoQt.h"
+#include "query/Consulta.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "app/FormatoNumero.h"
+#include "app/Mensagens.h"
+#include "query/PainelResultados.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "Consulta.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FonteJanela.h"
-#include "PainelResultados.h"
-#include "TextoQt.h"
-#include "WidgetMapa.h"
+#include "query/Consulta.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "query/FonteJanela.h"
+#include "query/PainelResultados.h"
+#include "app/TextoQt.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "MiraConsulta.h"
+#include "query/MiraConsulta.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "PainelResultados.h"
+#include "query/PainelResultados.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "FormatoNumero.h"
-#include "TextoQt.h"
+#include "app/FormatoNumero.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {

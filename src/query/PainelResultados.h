@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <array>
 
-#include "TabelaErosividade.h"
+#include "model/TabelaErosividade.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 // Tracking the pointer over the map and picking a point with it. The shift
 // state and the button do not matter: a release of any button picks.
-#include "Consulta.h"
+#include "query/Consulta.h"
 
 namespace tormalis {
 

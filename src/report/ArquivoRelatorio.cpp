@@ -1,9 +1,9 @@
-#include "ArquivoRelatorio.h"
+#include "report/ArquivoRelatorio.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -1,7 +1,7 @@
-#include "DocumentoRelatorio.h"
+#include "report/DocumentoRelatorio.h"
 
-#include "FormatoNumero.h"
-#include "TextosRelatorio.h"
+#include "app/FormatoNumero.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -3,9 +3,9 @@
 // the query's place, the map picture and the erosivity table.
 #include <string>
 
-#include "ArquivoRelatorio.h"
-#include "FiguraMapa.h"
-#include "VisaoRelatorio.h"
+#include "report/ArquivoRelatorio.h"
+#include "report/FiguraMapa.h"
+#include "report/VisaoRelatorio.h"
 
 namespace tormalis {
 

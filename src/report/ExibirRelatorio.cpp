@@ -1,12 +1,12 @@
-#include "ExibirRelatorio.h"
+#include "report/ExibirRelatorio.h"
 
 #include <QFile>
 
 #include <memory>
 
-#include "CamadasMapa.h"
-#include "TFRelatorioErosividade.h"
-#include "WidgetMapa.h"
+#include "map_core/CamadasMapa.h"
+#include "report/TFRelatorioErosividade.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 

@@ -3,7 +3,7 @@
 // in its own modal window, with the report outline on the map meanwhile.
 #include <string>
 
-#include "VisaoRelatorio.h"
+#include "report/VisaoRelatorio.h"
 
 class QWidget;
 

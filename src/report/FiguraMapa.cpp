@@ -1,13 +1,13 @@
-#include "FiguraMapa.h"
+#include "report/FiguraMapa.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
-#include "Cp1252.h"
-#include "Erros.h"
-#include "ImagemArquivo.h"
-#include "TextosRelatorio.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "ArquivoRelatorio.h"
-#include "VisaoRelatorio.h"
+#include "report/ArquivoRelatorio.h"
+#include "report/VisaoRelatorio.h"
 
 namespace tormalis {
 

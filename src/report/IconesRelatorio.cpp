@@ -1,4 +1,4 @@
-#include "IconesRelatorio.h"
+#include "report/IconesRelatorio.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "MarcacaoVisualizador.h"
+#include "report/MarcacaoVisualizador.h"
 
 #include <cctype>
 #include <vector>

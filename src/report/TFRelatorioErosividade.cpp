@@ -1,4 +1,4 @@
-#include "TFRelatorioErosividade.h"
+#include "report/TFRelatorioErosividade.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "DocumentoRelatorio.h"
-#include "Erros.h"
-#include "IconesRelatorio.h"
-#include "ImagemArquivo.h"
-#include "MarcacaoVisualizador.h"
-#include "Mensagens.h"
-#include "TextoQt.h"
-#include "TextosRelatorio.h"
+#include "report/DocumentoRelatorio.h"
+#include "model/Erros.h"
+#include "report/IconesRelatorio.h"
+#include "model/ImagemArquivo.h"
+#include "report/MarcacaoVisualizador.h"
+#include "app/Mensagens.h"
+#include "app/TextoQt.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

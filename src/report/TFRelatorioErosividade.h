@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "FiguraMapa.h"
-#include "VisaoRelatorio.h"
+#include "report/FiguraMapa.h"
+#include "report/VisaoRelatorio.h"
 
 class QPrinter;
 class QTextBrowser;

@@ -1,4 +1,4 @@
-#include "TextosRelatorio.h"
+#include "report/TextosRelatorio.h"
 
 #include <QDate>
 #include <QLocale>
@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "Plataforma.h"
-#include "TextoQt.h"
+#include "model/Plataforma.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 

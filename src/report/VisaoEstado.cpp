@@ -1,4 +1,4 @@
-#include "VisaoEstado.h"
+#include "report/VisaoEstado.h"
 
 namespace tormalis {
 

@@ -2,7 +2,7 @@
 // What the report reads of the query window at the moment it is written.
 #include <string>
 
-#include "TabelaErosividade.h"
+#include "model/TabelaErosividade.h"
 
 namespace tormalis {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Ajuda.h"
-#include "DialogoPalavras.h"
-#include "Mensagens.h"
-#include "PastaTemporaria.h"
+#include "app/Ajuda.h"
+#include "app/DialogoPalavras.h"
+#include "app/Mensagens.h"
+#include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
 using tormalis::teste::EscreverArquivo;

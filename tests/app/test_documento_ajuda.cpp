@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QTextBrowser>
 
-#include "Ajuda.h"
-#include "IndiceAjuda.h"
+#include "app/Ajuda.h"
+#include "app/IndiceAjuda.h"
 
 using namespace tormalis;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "FormatoNumero.h"
+#include "app/FormatoNumero.h"
 
 using namespace tormalis;
 

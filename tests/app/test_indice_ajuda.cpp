@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "IndiceAjuda.h"
+#include "app/IndiceAjuda.h"
 
 using namespace tormalis;
 

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "LinksWeb.h"
+#include "app/LinksWeb.h"
 
 using namespace tormalis;
 

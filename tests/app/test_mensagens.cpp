@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Mensagens.h"
-#include "TextoQt.h"
+#include "app/Mensagens.h"
+#include "app/TextoQt.h"
 
 using namespace tormalis;
 

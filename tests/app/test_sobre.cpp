@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ImagemSobre.h"
-#include "Sobre.h"
+#include "app/ImagemSobre.h"
+#include "app/Sobre.h"
 
 using namespace tormalis;
 

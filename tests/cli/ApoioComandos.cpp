@@ -1,12 +1,12 @@
-#include "ApoioComandos.h"
+#include "tests/cli/ApoioComandos.h"
 
 #include <sstream>
 
-#include "Comandos.h"
-#include "FixturePastaDados.h"
-#include "FixtureRedes.h"
-#include "Grade.h"
-#include "uConsulta.h"
+#include "cli/Comandos.h"
+#include "tests/support/FixturePastaDados.h"
+#include "tests/support/FixtureRedes.h"
+#include "location/Grade.h"
+#include "model/uConsulta.h"
 
 namespace tormalis::teste {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "PastaTemporaria.h"
-#include "TabelaErosividade.h"
+#include "tests/support/PastaTemporaria.h"
+#include "model/TabelaErosividade.h"
 
 namespace tormalis::teste {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Argumentos.h"
+#include "cli/Argumentos.h"
 
 namespace tormalis {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "BuscaMunicipio.h"
-#include "PastaTemporaria.h"
+#include "cli/BuscaMunicipio.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

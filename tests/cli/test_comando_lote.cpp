@@ -3,11 +3,11 @@
 
 #include <charconv>
 
-#include "ApoioComandos.h"
-#include "Bandas.h"
-#include "Csv.h"
-#include "Erros.h"
-#include "Lote.h"
+#include "tests/cli/ApoioComandos.h"
+#include "cli/Bandas.h"
+#include "cli/Csv.h"
+#include "model/Erros.h"
+#include "cli/Lote.h"
 
 namespace tormalis {
 namespace {

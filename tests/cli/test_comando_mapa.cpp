@@ -4,13 +4,13 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
-#include "ApoioComandos.h"
-#include "FixtureMapa.h"
-#include "FixtureRedes.h"
-#include "GradeEstado.h"
-#include "Graus.h"
-#include "Grade.h"
-#include "Quadro.h"
+#include "tests/cli/ApoioComandos.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixtureRedes.h"
+#include "cli_raster/GradeEstado.h"
+#include "location/Graus.h"
+#include "location/Grade.h"
+#include "location/Quadro.h"
 
 namespace tormalis {
 namespace {

@@ -7,11 +7,11 @@
 #include <charconv>
 #include <sstream>
 
-#include "ApoioComandos.h"
-#include "Cp1252.h"
-#include "FormatoNumero.h"
-#include "Graus.h"
-#include "TextosRelatorio.h"
+#include "tests/cli/ApoioComandos.h"
+#include "model/Cp1252.h"
+#include "app/FormatoNumero.h"
+#include "location/Graus.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Csv.h"
-#include "Erros.h"
-#include "PastaTemporaria.h"
+#include "cli/Csv.h"
+#include "model/Erros.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

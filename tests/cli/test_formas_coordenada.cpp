@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "EstadoConsulta.h"
-#include "FormasCoordenada.h"
-#include "Graus.h"
+#include "query_core/EstadoConsulta.h"
+#include "cli/FormasCoordenada.h"
+#include "location/Graus.h"
 
 namespace tormalis {
 namespace {

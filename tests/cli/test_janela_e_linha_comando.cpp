@@ -9,18 +9,18 @@
 
 #include <sstream>
 
-#include "ApoioComandos.h"
-#include "CamadasMapa.h"
-#include "Consulta.h"
-#include "Cp1252.h"
-#include "DocumentoRelatorio.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FixturePastaDados.h"
-#include "Mensagens.h"
-#include "PainelResultados.h"
-#include "TextoQt.h"
-#include "WidgetMapa.h"
+#include "tests/cli/ApoioComandos.h"
+#include "map_core/CamadasMapa.h"
+#include "query/Consulta.h"
+#include "model/Cp1252.h"
+#include "report/DocumentoRelatorio.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixturePastaDados.h"
+#include "app/Mensagens.h"
+#include "query/PainelResultados.h"
+#include "app/TextoQt.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

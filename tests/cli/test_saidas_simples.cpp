@@ -5,9 +5,9 @@
 #include <limits>
 #include <sstream>
 
-#include "Bandas.h"
-#include "BarraProgresso.h"
-#include "TextoNumero.h"
+#include "cli/Bandas.h"
+#include "cli/BarraProgresso.h"
+#include "cli/TextoNumero.h"
 
 namespace tormalis {
 namespace {

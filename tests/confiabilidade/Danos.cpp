@@ -1,4 +1,4 @@
-#include "Danos.h"
+#include "tests/confiabilidade/Danos.h"
 
 #include <cctype>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ArquivoMatriz.h"
-#include "PastaTemporaria.h"
+#include "model/ArquivoMatriz.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis::teste {
 namespace {

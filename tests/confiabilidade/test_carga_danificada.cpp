@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
-#include "CarregarRedes.h"
-#include "Danos.h"
-#include "FixtureRedes.h"
-#include "PastaTemporaria.h"
+#include "model/CarregarRedes.h"
+#include "tests/confiabilidade/Danos.h"
+#include "tests/support/FixtureRedes.h"
+#include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "Erros.h"
-#include "FixturePastaDados.h"
-#include "test_consulta_apoio.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "model/Erros.h"
+#include "tests/support/FixturePastaDados.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

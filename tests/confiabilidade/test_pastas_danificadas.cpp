@@ -11,12 +11,12 @@
 #include <memory>
 #include <ostream>
 
-#include "Danos.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FixturePastaDados.h"
-#include "TFRelatorioErosividade.h"
-#include "test_consulta_apoio.h"
+#include "tests/confiabilidade/Danos.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixturePastaDados.h"
+#include "report/TFRelatorioErosividade.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Coverage.h"
-#include "Erros.h"
-#include "PortugueseOrder.h"
-#include "ResidualGrid.h"
-#include "Seats.h"
+#include "dados/Coverage.h"
+#include "model/Erros.h"
+#include "dados/PortugueseOrder.h"
+#include "dados/ResidualGrid.h"
+#include "dados/Seats.h"
 
 namespace tormalis::dados {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "CarregarRedes.h"
-#include "Cp1252.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "TabelaErosividade.h"
-#include "uBD.h"
-#include "uConsulta.h"
+#include "model/CarregarRedes.h"
+#include "model/Cp1252.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "model/TabelaErosividade.h"
+#include "location/uBD.h"
+#include "model/uConsulta.h"
 
 namespace tormalis {
 namespace {

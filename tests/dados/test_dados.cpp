@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "ArquivoMatriz.h"
-#include "CamadasMapa.h"
-#include "CarregarRedes.h"
-#include "ConexaoDados.h"
-#include "Cp1252.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "Mapa.h"
-#include "PastaTemporaria.h"
-#include "PortugueseOrder.h"
-#include "Quadro.h"
-#include "Seats.h"
-#include "Sources.h"
-#include "uBD.h"
+#include "model/ArquivoMatriz.h"
+#include "map_core/CamadasMapa.h"
+#include "model/CarregarRedes.h"
+#include "map_core/ConexaoDados.h"
+#include "model/Cp1252.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "map_core/Mapa.h"
+#include "tests/support/PastaTemporaria.h"
+#include "dados/PortugueseOrder.h"
+#include "location/Quadro.h"
+#include "dados/Seats.h"
+#include "dados/Sources.h"
+#include "location/uBD.h"
 
 namespace tormalis {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "PastaTemporaria.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

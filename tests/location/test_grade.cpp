@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Grade.h"
-#include "Quadro.h"
-#include "UnMatriz.h"
+#include "location/Grade.h"
+#include "location/Quadro.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis {
 namespace {

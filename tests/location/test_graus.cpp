@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "Erros.h"
-#include "Graus.h"
-#include "Quadro.h"
+#include "model/Erros.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
 
 namespace tormalis {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PastaTemporaria.h"
-#include "uBD.h"
+#include "tests/support/PastaTemporaria.h"
+#include "location/uBD.h"
 
 namespace tormalis {
 namespace {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "CamadasMapa.h"
-#include "FixtureMapa.h"
-#include "PastaTemporaria.h"
-#include "QuadroMapa.h"
-#include "WidgetMapa.h"
+#include "map_core/CamadasMapa.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/PastaTemporaria.h"
+#include "map_core/QuadroMapa.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

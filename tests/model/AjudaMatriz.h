@@ -2,7 +2,7 @@
 // Building matrices from literal rows in the model's tests.
 #include <initializer_list>
 
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis::teste {
 

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "ArquivoMatriz.h"
-#include "ImagemArquivo.h"
-#include "PastaTemporaria.h"
+#include "model/ArquivoMatriz.h"
+#include "model/ImagemArquivo.h"
+#include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "CarregarRedes.h"
-#include "FixtureRedes.h"
-#include "PastaTemporaria.h"
+#include "model/CarregarRedes.h"
+#include "tests/support/FixtureRedes.h"
+#include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

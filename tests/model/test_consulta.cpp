@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "AjudaMatriz.h"
-#include "Erros.h"
-#include "FixtureRedes.h"
-#include "uConsulta.h"
+#include "tests/model/AjudaMatriz.h"
+#include "model/Erros.h"
+#include "tests/support/FixtureRedes.h"
+#include "model/uConsulta.h"
 
 using namespace tormalis;
 using tormalis::teste::M;

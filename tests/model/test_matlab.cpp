@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "AjudaMatriz.h"
-#include "Erros.h"
-#include "UnMatlab.h"
+#include "tests/model/AjudaMatriz.h"
+#include "model/Erros.h"
+#include "model/UnMatlab.h"
 
 using namespace tormalis;
 using tormalis::teste::M;

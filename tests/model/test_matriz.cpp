@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AjudaMatriz.h"
-#include "Erros.h"
-#include "UnMatriz.h"
+#include "tests/model/AjudaMatriz.h"
+#include "model/Erros.h"
+#include "model/UnMatriz.h"
 
 using namespace tormalis;
 using tormalis::teste::M;

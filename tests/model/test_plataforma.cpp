@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Cp1252.h"
-#include "Plataforma.h"
+#include "model/Cp1252.h"
+#include "model/Plataforma.h"
 
 using namespace tormalis;
 

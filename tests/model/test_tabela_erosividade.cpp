@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "Erros.h"
-#include "FixtureRedes.h"
-#include "TabelaErosividade.h"
+#include "model/Erros.h"
+#include "tests/support/FixtureRedes.h"
+#include "model/TabelaErosividade.h"
 
 using namespace tormalis;
 

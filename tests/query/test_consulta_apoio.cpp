@@ -1,4 +1,4 @@
-#include "test_consulta_apoio.h"
+#include "tests/query/test_consulta_apoio.h"
 
 #include <QTimer>
 
@@ -8,10 +8,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "PainelResultados.h"
-#include "QuadroMapa.h"
-#include "TextoQt.h"
-#include "WidgetMapa.h"
+#include "query/PainelResultados.h"
+#include "map_core/QuadroMapa.h"
+#include "app/TextoQt.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis::teste {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Consulta.h"
-#include "Mensagens.h"
-#include "PastaTemporaria.h"
-#include "PontoMapa.h"
+#include "query/Consulta.h"
+#include "app/Mensagens.h"
+#include "tests/support/PastaTemporaria.h"
+#include "map_core/PontoMapa.h"
 
 namespace tormalis::teste {
 

@@ -5,15 +5,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FixtureMapa.h"
-#include "FixturePastaDados.h"
-#include "FormatoNumero.h"
-#include "Graus.h"
-#include "QuadroMapa.h"
-#include "TextoQt.h"
-#include "test_consulta_apoio.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixturePastaDados.h"
+#include "app/FormatoNumero.h"
+#include "location/Graus.h"
+#include "map_core/QuadroMapa.h"
+#include "app/TextoQt.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FormatoNumero.h"
-#include "MiraConsulta.h"
-#include "PainelResultados.h"
-#include "TextoQt.h"
-#include "test_consulta_apoio.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "app/FormatoNumero.h"
+#include "query/MiraConsulta.h"
+#include "query/PainelResultados.h"
+#include "app/TextoQt.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

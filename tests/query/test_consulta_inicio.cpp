@@ -6,18 +6,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Ajuda.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FixturePastaDados.h"
-#include "FormatoNumero.h"
-#include "Grade.h"
-#include "PainelResultados.h"
-#include "WidgetMapa.h"
-#include "Graus.h"
-#include "QuadroMapa.h"
-#include "TextoQt.h"
-#include "test_consulta_apoio.h"
+#include "app/Ajuda.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixturePastaDados.h"
+#include "app/FormatoNumero.h"
+#include "location/Grade.h"
+#include "query/PainelResultados.h"
+#include "map/WidgetMapa.h"
+#include "location/Graus.h"
+#include "map_core/QuadroMapa.h"
+#include "app/TextoQt.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

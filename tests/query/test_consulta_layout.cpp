@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "Consulta.h"
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "PainelResultados.h"
-#include "TextoQt.h"
-#include "WidgetMapa.h"
-#include "test_consulta_apoio.h"
+#include "query/Consulta.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "query/PainelResultados.h"
+#include "app/TextoQt.h"
+#include "map/WidgetMapa.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <functional>
 
-#include "Ajuda.h"
-#include "EditMascara.h"
-#include "FixturePastaDados.h"
-#include "Mapa.h"
-#include "Sobre.h"
-#include "TFRelatorioErosividade.h"
-#include "TextoQt.h"
-#include "test_consulta_apoio.h"
+#include "app/Ajuda.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixturePastaDados.h"
+#include "map_core/Mapa.h"
+#include "app/Sobre.h"
+#include "report/TFRelatorioErosividade.h"
+#include "app/TextoQt.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

@@ -6,17 +6,17 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "EditGiro.h"
-#include "EditMascara.h"
-#include "FixtureMapa.h"
-#include "FixturePastaDados.h"
-#include "FormatoNumero.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "Mapa.h"
-#include "QuadroMapa.h"
-#include "WidgetMapa.h"
-#include "test_consulta_apoio.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixturePastaDados.h"
+#include "app/FormatoNumero.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "map_core/Mapa.h"
+#include "map_core/QuadroMapa.h"
+#include "map/WidgetMapa.h"
+#include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;

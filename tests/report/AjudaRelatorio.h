@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "FiguraMapa.h"
-#include "VisaoRelatorio.h"
+#include "report/FiguraMapa.h"
+#include "report/VisaoRelatorio.h"
 
 namespace tormalis::teste {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AjudaRelatorio.h"
-#include "DocumentoRelatorio.h"
-#include "Erros.h"
-#include "FormatoNumero.h"
-#include "PastaTemporaria.h"
+#include "tests/report/AjudaRelatorio.h"
+#include "report/DocumentoRelatorio.h"
+#include "model/Erros.h"
+#include "app/FormatoNumero.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

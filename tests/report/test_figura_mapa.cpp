@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "AjudaRelatorio.h"
-#include "ArquivoRelatorio.h"
-#include "FiguraMapa.h"
-#include "PastaTemporaria.h"
+#include "tests/report/AjudaRelatorio.h"
+#include "report/ArquivoRelatorio.h"
+#include "report/FiguraMapa.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "AjudaRelatorio.h"
-#include "CamadasMapa.h"
-#include "ExibirRelatorio.h"
-#include "FixtureMapa.h"
-#include "Mensagens.h"
-#include "PastaTemporaria.h"
-#include "TFRelatorioErosividade.h"
-#include "TextoQt.h"
-#include "WidgetMapa.h"
+#include "tests/report/AjudaRelatorio.h"
+#include "map_core/CamadasMapa.h"
+#include "report/ExibirRelatorio.h"
+#include "tests/support/FixtureMapa.h"
+#include "app/Mensagens.h"
+#include "tests/support/PastaTemporaria.h"
+#include "report/TFRelatorioErosividade.h"
+#include "app/TextoQt.h"
+#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {

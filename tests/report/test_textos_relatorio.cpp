@@ -3,9 +3,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "Erros.h"
-#include "MarcacaoVisualizador.h"
-#include "TextosRelatorio.h"
+#include "model/Erros.h"
+#include "report/MarcacaoVisualizador.h"
+#include "report/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

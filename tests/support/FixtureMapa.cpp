@@ -1,4 +1,4 @@
-#include "FixtureMapa.h"
+#include "tests/support/FixtureMapa.h"
 
 #include <cpl_string.h>
 #include <gdal_priv.h>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "Cp1252.h"
+#include "model/Cp1252.h"
 
 namespace tormalis::teste {
 

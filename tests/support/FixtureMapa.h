@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "PontoMapa.h"
+#include "map_core/PontoMapa.h"
 
 namespace tormalis::teste {
 

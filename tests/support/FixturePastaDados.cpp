@@ -1,10 +1,10 @@
-#include "FixturePastaDados.h"
+#include "tests/support/FixturePastaDados.h"
 
 #include <cstdio>
 #include <string>
 
-#include "FixtureMapa.h"
-#include "FixtureRedes.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixtureRedes.h"
 
 namespace tormalis::teste {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "uBD.h"
+#include "location/uBD.h"
 
 namespace tormalis::teste {
 

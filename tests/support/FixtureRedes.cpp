@@ -1,11 +1,11 @@
-#include "FixtureRedes.h"
+#include "tests/support/FixtureRedes.h"
 
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <string>
 
-#include "ArquivoMatriz.h"
+#include "model/ArquivoMatriz.h"
 
 namespace tormalis::teste {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "UnRedeNeura.h"
+#include "model/UnRedeNeura.h"
 
 namespace tormalis::teste {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Coordinates.h"
-#include "Erros.h"
+#include "treinador/Coordinates.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

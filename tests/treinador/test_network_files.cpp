@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "CarregarRedes.h"
-#include "Erros.h"
-#include "NetworkFiles.h"
-#include "NetworkSet.h"
-#include "PastaTemporaria.h"
-#include "StationTable.h"
+#include "model/CarregarRedes.h"
+#include "model/Erros.h"
+#include "treinador/NetworkFiles.h"
+#include "treinador/NetworkSet.h"
+#include "tests/support/PastaTemporaria.h"
+#include "treinador/StationTable.h"
 
 namespace tormalis {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "Erros.h"
-#include "Rules.h"
-#include "StationBuilder.h"
-#include "StationTable.h"
+#include "model/Erros.h"
+#include "estacoes/Rules.h"
+#include "estacoes/StationBuilder.h"
+#include "treinador/StationTable.h"
 
 namespace tormalis {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Coordinates.h"
-#include "Erros.h"
-#include "StationTable.h"
+#include "treinador/Coordinates.h"
+#include "model/Erros.h"
+#include "treinador/StationTable.h"
 
 namespace tormalis {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Erros.h"
-#include "Training.h"
+#include "model/Erros.h"
+#include "treinador/Training.h"
 
 namespace tormalis {
 namespace {

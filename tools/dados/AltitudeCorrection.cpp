@@ -1,14 +1,14 @@
-#include "AltitudeCorrection.h"
+#include "dados/AltitudeCorrection.h"
 
 #include <cmath>
 #include <utility>
 
-#include "Erros.h"
-#include "EtopoGrid.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "ResidualGrid.h"
-#include "Seats.h"
+#include "model/Erros.h"
+#include "dados/EtopoGrid.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "dados/ResidualGrid.h"
+#include "dados/Seats.h"
 
 namespace tormalis::dados {
 

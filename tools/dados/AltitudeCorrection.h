@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Sources.h"
-#include "UnMatriz.h"
+#include "dados/Sources.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis::dados {
 

@@ -1,11 +1,11 @@
-#include "Coverage.h"
+#include "dados/Coverage.h"
 
 #include <geos_c.h>
 
 #include <memory>
 #include <string>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis::dados {
 namespace {

@@ -1,4 +1,4 @@
-#include "EtopoGrid.h"
+#include "dados/EtopoGrid.h"
 
 #include <gdal_priv.h>
 #include <gdal_utils.h>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "Erros.h"
-#include "Quadro.h"
+#include "model/Erros.h"
+#include "location/Quadro.h"
 
 namespace tormalis::dados {
 

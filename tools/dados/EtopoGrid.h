@@ -2,7 +2,7 @@
 // The ETOPO5 relief resampled onto the altitude grid of the frame.
 #include <string>
 
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis::dados {
 

@@ -1,11 +1,11 @@
-#include "MapSources.h"
+#include "dados/MapSources.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
 #include <cmath>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis::dados {
 

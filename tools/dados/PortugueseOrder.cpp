@@ -1,4 +1,4 @@
-#include "PortugueseOrder.h"
+#include "dados/PortugueseOrder.h"
 
 #include <algorithm>
 #include <cstdint>

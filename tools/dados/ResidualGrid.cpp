@@ -1,4 +1,4 @@
-#include "ResidualGrid.h"
+#include "dados/ResidualGrid.h"
 
 #include <cpl_conv.h>
 #include <gdal_alg.h>
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis::dados {
 namespace {

@@ -3,7 +3,7 @@
 // grid.
 #include <vector>
 
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis::dados {
 

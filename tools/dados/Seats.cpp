@@ -1,12 +1,12 @@
-#include "Seats.h"
+#include "dados/Seats.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Cp1252.h"
-#include "Erros.h"
-#include "Plataforma.h"
-#include "PortugueseOrder.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
+#include "dados/PortugueseOrder.h"
 
 namespace tormalis::dados {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Sources.h"
-#include "uBD.h"
+#include "dados/Sources.h"
+#include "location/uBD.h"
 
 namespace tormalis::dados {
 

@@ -1,11 +1,11 @@
-#include "ShapefileWriter.h"
+#include "dados/ShapefileWriter.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
 #include <filesystem>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis::dados {
 

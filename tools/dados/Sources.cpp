@@ -1,4 +1,4 @@
-#include "Sources.h"
+#include "dados/Sources.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "Cp1252.h"
-#include "Erros.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
 
 namespace tormalis::dados {
 namespace {

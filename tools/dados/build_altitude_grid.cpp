@@ -5,12 +5,12 @@
 #include <exception>
 #include <iostream>
 
-#include "AltitudeCorrection.h"
-#include "ArquivoMatriz.h"
-#include "Cp1252.h"
-#include "EtopoGrid.h"
-#include "Seats.h"
-#include "Sources.h"
+#include "dados/AltitudeCorrection.h"
+#include "model/ArquivoMatriz.h"
+#include "model/Cp1252.h"
+#include "dados/EtopoGrid.h"
+#include "dados/Seats.h"
+#include "dados/Sources.h"
 
 using namespace tormalis;
 using namespace tormalis::dados;

@@ -3,10 +3,10 @@
 #include <exception>
 #include <iostream>
 
-#include "Cp1252.h"
-#include "Graus.h"
-#include "Quadro.h"
-#include "Seats.h"
+#include "model/Cp1252.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
+#include "dados/Seats.h"
 
 using namespace tormalis;
 using namespace tormalis::dados;

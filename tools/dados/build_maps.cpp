@@ -5,12 +5,12 @@
 #include <iostream>
 #include <map>
 
-#include "Coverage.h"
-#include "Cp1252.h"
-#include "Erros.h"
-#include "MapSources.h"
-#include "ShapefileWriter.h"
-#include "Sources.h"
+#include "dados/Coverage.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "dados/MapSources.h"
+#include "dados/ShapefileWriter.h"
+#include "dados/Sources.h"
 
 using namespace tormalis;
 using namespace tormalis::dados;

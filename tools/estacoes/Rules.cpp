@@ -1,4 +1,4 @@
-#include "Rules.h"
+#include "estacoes/Rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "StationBuilder.h"
+#include "estacoes/StationBuilder.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
-#include "Csv.h"
-#include "Erros.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "Quadro.h"
-#include "Rules.h"
+#include "treinador/Csv.h"
+#include "model/Erros.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
+#include "estacoes/Rules.h"
 
 namespace tormalis {
 namespace {

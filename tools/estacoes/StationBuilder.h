@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UnMatriz.h"
+#include "model/UnMatriz.h"
 
 namespace tormalis {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string>
 
-#include "ArquivoMatriz.h"
-#include "Erros.h"
-#include "ImagemArquivo.h"
-#include "StationBuilder.h"
+#include "model/ArquivoMatriz.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
+#include "estacoes/StationBuilder.h"
 
 int main(int argc, char** argv) {
   using namespace tormalis;

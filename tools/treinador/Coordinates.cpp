@@ -1,13 +1,13 @@
-#include "Coordinates.h"
+#include "treinador/Coordinates.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include "Erros.h"
-#include "Graus.h"
-#include "Plataforma.h"
+#include "model/Erros.h"
+#include "location/Graus.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -1,9 +1,9 @@
-#include "Csv.h"
+#include "treinador/Csv.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 

@@ -1,4 +1,4 @@
-#include "Network.h"
+#include "treinador/Network.h"
 
 #include <cmath>
 

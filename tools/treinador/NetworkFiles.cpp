@@ -1,13 +1,13 @@
-#include "NetworkFiles.h"
+#include "treinador/NetworkFiles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ArquivoMatriz.h"
-#include "CarregarRedes.h"
-#include "Cp1252.h"
-#include "Erros.h"
-#include "uConsulta.h"
+#include "model/ArquivoMatriz.h"
+#include "model/CarregarRedes.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "model/uConsulta.h"
 
 namespace tormalis {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Network.h"
-#include "StationTable.h"
-#include "UnRedeNeura.h"
+#include "treinador/Network.h"
+#include "treinador/StationTable.h"
+#include "model/UnRedeNeura.h"
 
 namespace tormalis {
 

@@ -1,9 +1,9 @@
-#include "NetworkSet.h"
+#include "treinador/NetworkSet.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Network.h"
-#include "StationTable.h"
-#include "Training.h"
+#include "treinador/Network.h"
+#include "treinador/StationTable.h"
+#include "treinador/Training.h"
 
 namespace tormalis {
 

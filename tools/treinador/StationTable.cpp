@@ -1,13 +1,13 @@
-#include "StationTable.h"
+#include "treinador/StationTable.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "Coordinates.h"
-#include "Csv.h"
-#include "Erros.h"
-#include "Plataforma.h"
+#include "treinador/Coordinates.h"
+#include "treinador/Csv.h"
+#include "model/Erros.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "Training.h"
+#include "treinador/Training.h"
 
 #include <cmath>
 #include <random>
@@ -6,7 +6,7 @@
 
 #include <unsupported/Eigen/NonLinearOptimization>
 
-#include "Erros.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {

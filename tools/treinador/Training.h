@@ -6,7 +6,7 @@
 
 #include <Eigen/Dense>
 
-#include "Network.h"
+#include "treinador/Network.h"
 
 namespace tormalis {
 

@@ -8,16 +8,16 @@
 #include <map>
 #include <string>
 
-#include "CarregarRedes.h"
-#include "Cp1252.h"
-#include "Csv.h"
-#include "Erros.h"
-#include "Grade.h"
-#include "Graus.h"
-#include "StationTable.h"
-#include "TabelaErosividade.h"
-#include "uBD.h"
-#include "uConsulta.h"
+#include "model/CarregarRedes.h"
+#include "model/Cp1252.h"
+#include "treinador/Csv.h"
+#include "model/Erros.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "treinador/StationTable.h"
+#include "model/TabelaErosividade.h"
+#include "location/uBD.h"
+#include "model/uConsulta.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "Erros.h"
-#include "ImagemArquivo.h"
-#include "NetworkFiles.h"
-#include "NetworkSet.h"
-#include "StationTable.h"
-#include "Training.h"
+#include "model/Erros.h"
+#include "model/ImagemArquivo.h"
+#include "treinador/NetworkFiles.h"
+#include "treinador/NetworkSet.h"
+#include "treinador/StationTable.h"
+#include "treinador/Training.h"
 
 namespace {
 

@@ -1,0 +1,83 @@
+#include "cli_raster/MapaErosividade.h"
+
+#include <array>
+#include <string>
+
+#include "model/Erros.h"
+#include "cli_raster/Paralelo.h"
+#include "model/Plataforma.h"
+#include "model/TabelaErosividade.h"
+
+namespace tormalis {
+namespace {
+
+constexpr int kGrandezas = 4;
+constexpr int kMeses = 12;
+constexpr int kBandas = 52;
+// Large enough to keep the inner loops long, small enough for the cache.
+constexpr std::size_t kTamanhoBloco = 2048;
+
+}  // namespace
+
+ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& avaliador,
+                         const std::vector<int>& bandas, const ProgressoMapa& progresso,
+                         unsigned linhas) {
+  if (avaliador.Quantidade() < kNumRedes)
+    throw ERedeMalFormada("Conjunto de " + std::to_string(avaliador.Quantidade()) +
+                          " redes, esperado " + std::to_string(kNumRedes) + ".");
+  // The networks the bands need: a month's own, or all twelve of an annual sum.
+  std::array<bool, kNumRedes> necessaria{};
+  for (int banda : bandas) {
+    if (banda < 0 || banda >= kBandas) throw Erro("Banda " + std::to_string(banda) + " inexistente.");
+    if (banda < kNumRedes) {
+      necessaria[static_cast<std::size_t>(banda)] = true;
+    } else {
+      for (int m = 0; m < kMeses; ++m)
+        necessaria[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes)] = true;
+    }
+  }
+
+  const std::size_t n = grade.Celulas.size();
+  ValoresMapa valores;
+  valores.Bandas = bandas;
+  valores.Valores.assign(bandas.size(), std::vector<float>(n));
+
+  auto bloco = [&](std::size_t inicio, std::size_t fim) {
+    const std::size_t tamanho = fim - inicio;
+    std::vector<double> lat(tamanho), lon(tamanho);
+    const auto colunas = static_cast<uint32_t>(grade.Colunas);
+    for (std::size_t i = 0; i < tamanho; ++i) {
+      const uint32_t celula = grade.Celulas[inicio + i];
+      lat[i] = grade.LatitudeRede[celula / colunas];
+      lon[i] = grade.LongitudeRede[celula % colunas];
+    }
+    const EntradasBloco entradas{lat, lon, {grade.Altitude.data() + inicio, tamanho}};
+
+    std::vector<double> saidas(static_cast<std::size_t>(kNumRedes) * tamanho);
+    for (int rede = 0; rede < kNumRedes; ++rede)
+      if (necessaria[static_cast<std::size_t>(rede)])
+        avaliador.AvaliarBloco(rede, entradas,
+                               {saidas.data() + static_cast<std::size_t>(rede) * tamanho, tamanho});
+
+    for (std::size_t b = 0; b < bandas.size(); ++b) {
+      float* destino = valores.Valores[b].data() + inicio;
+      const int banda = bandas[b];
+      if (banda < kNumRedes) {
+        const double* origem = saidas.data() + static_cast<std::size_t>(banda) * tamanho;
+        for (std::size_t i = 0; i < tamanho; ++i) destino[i] = static_cast<float>(origem[i]);
+        continue;
+      }
+      for (std::size_t i = 0; i < tamanho; ++i) {
+        double soma = 0.0;
+        for (int m = 0; m < kMeses; ++m)
+          soma = VerificarResultado(
+              soma + saidas[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes) * tamanho + i]);
+        destino[i] = static_cast<float>(soma);
+      }
+    }
+  };
+  ParaCadaBloco(n, kTamanhoBloco, bloco, progresso, linhas);
+  return valores;
+}
+
+}  // namespace tormalis

@@ -1,0 +1,78 @@
+#pragma once
+// The three ways of choosing a point (a municipality of the list, typed
+// coordinates, the pointer on the map) as flows free of any window toolkit.
+// The query window runs them with itself as the user interface; a
+// command-line tool can run the same flows with its own.
+#include <cstdint>
+#include <string>
+
+#include "model/CarregarRedes.h"
+#include "query_core/EstadoConsulta.h"
+#include "location/Grade.h"
+#include "query_core/InterfaceConsulta.h"
+#include "map_core/Mapa.h"
+#include "location/uBD.h"
+#include "model/uConsulta.h"
+
+namespace tormalis {
+
+// The one text both coordinate edits are reset to.
+inline constexpr const char* kDMSZero = "00\xB0" "00'00\"";
+
+class FluxosConsulta {
+ public:
+  FluxosConsulta(InterfaceConsulta& ui, Mapa& mapa);
+  FluxosConsulta(const FluxosConsulta&) = delete;
+  FluxosConsulta& operator=(const FluxosConsulta&) = delete;
+
+  const EstadoConsulta& Estado() const { return estado_; }
+  EstadoConsulta& Estado() { return estado_; }
+  // The map pixel of the current point (whole numbers).
+  double MiraX() const { return miraX_; }
+  double MiraY() const { return miraY_; }
+  TBDErosividade& BD() { return bd_; }
+  const TBDErosividade& BD() const { return bd_; }
+  const ConjuntoRedes& Redes() const { return redes_; }
+
+  // Loads the 48 networks and the altitude grid; pastaDados ends with a
+  // separator. What went wrong is kept in Redes().Falhas.
+  void CarregarRedes(const std::string& pastaDados);
+
+  // Fills the state's table for the point (see TabelaErosividade.h).
+  void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
+                               int32_t altitude);
+  Celula CelulaLocalidade(double latitude, double longitude) const;
+  int32_t AltitudeGrade(int32_t linha, int32_t coluna) const;
+
+  // Every flow below that ends with an error leaves the state and the
+  // crosshair pixel as they were before it, and lets the error go on.
+
+  // The municipality selected in the list.
+  void ConsultarLocalidade();
+  // The coordinates typed in the edits with the altitude of the altitude box;
+  // a point outside the state's outline hides the crosshair and raises
+  // ECoordNaoExiste "  Coordenada não definida.  ".
+  void ConsultarCoordenadas();
+  // The pointer moved to pixel (x, y) of the map: the edits and the altitude
+  // box follow it inside the state; outside they are reset.
+  void AcompanharPonteiro(float x, float y);
+  // A mouse button was released at pixel (x, y) of the map: picks the point
+  // when the cursor is the hand.
+  void EscolherPonto(float x, float y);
+
+ private:
+  template <class Passos>
+  void Transacao(Passos&& passos);
+  void MostrarMira();
+
+  InterfaceConsulta& ui_;
+  Mapa& mapa_;
+  EstadoConsulta estado_;
+  double miraX_ = 0.0;
+  double miraY_ = 0.0;
+  TBDErosividade bd_;
+  TConsulta avaliador_;
+  ConjuntoRedes redes_;
+};
+
+}  // namespace tormalis

@@ -1,0 +1,34 @@
+// The command-line tool `tormalis`.
+#include <QApplication>
+
+#include <iostream>
+#include <unistd.h>
+
+#include "cli/Comandos.h"
+#include "model/Plataforma.h"
+
+namespace {
+
+// Qt's own notes (no runtime folder, the offscreen platform's limits) mean
+// nothing to the tool's users; only its errors reach standard error.
+void MensagemQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+  if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << texto.toStdString() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const tormalis::Argv argumentos(argv + 1, argv + argc);
+  // The tool shows no window: pictures and reports are drawn off screen. Qt
+  // sees none of the arguments, so that none is taken for one of its own.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(MensagemQt);
+  int argcQt = 1;
+  QApplication aplicacao(argcQt, argv);
+
+  tormalis::Terminal terminal{std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                              tormalis::PastaExecutavel(), {}};
+  const int situacao = tormalis::ExecutarTormalis(argumentos, terminal);
+  std::cout.flush();
+  return situacao;
+}

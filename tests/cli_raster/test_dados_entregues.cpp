@@ -1,0 +1,86 @@
+// The packed networks against Avaliar on the delivered data folder: at every
+// municipal seat of the list and at a sample of the state's grid cells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/AvaliadorCompilado.h"
+#include "map_core/CamadasMapa.h"
+#include "model/CarregarRedes.h"
+#include "location/Grade.h"
+#include "cli_raster/GradeEstado.h"
+#include "location/Graus.h"
+#include "map_core/Mapa.h"
+#include "location/uBD.h"
+#include "model/uConsulta.h"
+
+namespace tormalis {
+namespace {
+
+const std::string kPasta = std::string(TORMALIS_FONTE) + "/Dados/";
+
+class DadosEntregues : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    redes_ = std::make_unique<ConjuntoRedes>(CarregarRedes(kPasta));
+    for (const FalhaCarga& f : redes_->Falhas)
+      if (f.interrompeu) erro_ = f.Texto();
+  }
+  static void TearDownTestSuite() {
+    redes_.reset();
+  }
+  void SetUp() override {
+    if (!erro_.empty()) GTEST_SKIP() << "the delivered data folder does not load: " << erro_;
+  }
+
+  // Every network at the point, both ways.
+  static void Comparar(const AvaliadorCompilado& compilado, const std::string& lat,
+                       const std::string& lon, int32_t altitude) {
+    const TMatriz e = EntradaRede(lat, lon, altitude);
+    for (int rede = 0; rede < kNumRedes; ++rede) {
+      const double esperado = TConsulta{}.Avaliar(lat, lon, altitude, redes_->Redes[rede]);
+      const double obtido =
+          compilado.Avaliar(rede, e.Elementos[0][0], e.Elementos[1][0], e.Elementos[2][0]);
+      ASSERT_LE(std::fabs(obtido - esperado), 1e-12 * std::fabs(esperado))
+          << "rede " << rede << " em " << lat << " " << lon;
+    }
+  }
+
+  static inline std::unique_ptr<ConjuntoRedes> redes_;
+  static inline std::string erro_;
+};
+
+TEST_F(DadosEntregues, TodasAsSedesMunicipais) {
+  TBDErosividade bd;
+  bd.LerArquivo(kPasta + "ERRS.bin");
+  ASSERT_GT(bd.Quantidade(), 400);
+  const AvaliadorCompilado compilado(redes_->Redes);
+  TLocalidade sede;
+  for (int i = 0; i < bd.Quantidade(); ++i) {
+    bd.ObterLocalidade(static_cast<uint16_t>(i), sede);
+    const Celula c = CelulaLocalidade(redes_->GradeAltitude, DMSParaGraus(sede.Latitude),
+                                      DMSParaGraus(sede.Longitude));
+    Comparar(compilado, sede.Latitude, sede.Longitude,
+             AltitudeGrade(redes_->GradeAltitude, c.linha, c.coluna));
+  }
+}
+
+TEST_F(DadosEntregues, AmostraDasCelulasDoEstado) {
+  Mapa mapa;
+  ASSERT_TRUE(ConectaMapa(mapa, kPasta.substr(0, kPasta.size() - 1)));
+  const GradeEstado g = MontarGradeEstado(redes_->GradeAltitude, mapa);
+  ASSERT_GT(g.Celulas.size(), 300000u);
+  const AvaliadorCompilado compilado(redes_->Redes);
+  for (std::size_t i = 0; i < g.Celulas.size(); i += g.Celulas.size() / 500) {
+    const auto celula = static_cast<int32_t>(g.Celulas[i]);
+    Comparar(compilado, GrausParaDMS(LatitudeCentro(g.Linhas, celula / g.Colunas)),
+             GrausParaDMS(LongitudeCentro(g.Colunas, celula % g.Colunas)),
+             static_cast<int32_t>(g.Altitude[i]));
+  }
+}
+
+}  // namespace
+}  // namespace tormalis
