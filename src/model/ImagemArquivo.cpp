@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/Erros.h"
+#include "model/GravacaoAtomica.h"
 
 namespace tormalis {
 namespace {
@@ -47,14 +48,7 @@ std::string LerImagemArquivo(const std::string& caminho) {
 }
 
 void GravarImagemArquivo(const std::string& caminho, std::string_view bytes) {
-  errno = 0;
-  std::FILE* bruto = std::fopen(caminho.c_str(), "wb");
-  if (!bruto) FalhaES("Cannot create", caminho, errno);
-  Arquivo f(bruto);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
-    FalhaES("Cannot write", caminho, errno ? errno : EIO);
-  // The close flushes: its failure is a failed write too.
-  if (std::fclose(f.release()) != 0) FalhaES("Cannot write", caminho, errno ? errno : EIO);
+  GravarArquivoAtomico(caminho, bytes);
 }
 
 }  // namespace tormalis

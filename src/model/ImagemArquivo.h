@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes: a file is read into memory in one go and
-// parsed there; a file is written from one buffer. Failures raise
-// EEntradaSaida carrying the system's error code.
+// parsed there; a file is written from one buffer, atomically. Failures
+// raise EEntradaSaida carrying the system's error code.
 #include <string>
 #include <string_view>
 
@@ -10,8 +10,8 @@ namespace tormalis {
 // The bytes of the file. "Cannot open file ..." / "Cannot read file ...".
 std::string LerImagemArquivo(const std::string& caminho);
 
-// Replaces the file by the given bytes. "Cannot create file ..." /
-// "Cannot write file ...".
+// Replaces the file by the given bytes, whole or not at all
+// (GravarArquivoAtomico).
 void GravarImagemArquivo(const std::string& caminho, std::string_view bytes);
 
 }  // namespace tormalis

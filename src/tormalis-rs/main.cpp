@@ -1,6 +1,8 @@
 // The program's start: the application object, its title, the help file,
 // the query window as main window and the event loop.
 #include <QApplication>
+
+#include <csignal>
 #include <memory>
 
 #include "app/Ajuda.h"
@@ -9,6 +11,9 @@
 #include "model/Plataforma.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) makes a write fail with EFBIG, which the
+  // program reports, instead of killing it without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tormalis::kTituloAplicacao));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tormalis::kTituloAplicacao));

@@ -1,6 +1,8 @@
 // The command-line tool `tormalis`.
 #include <QApplication>
 
+#include <csignal>
+
 #include <iostream>
 #include <unistd.h>
 
@@ -18,6 +20,9 @@ void MensagemQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A file-size limit (ulimit -f) makes a write fail with EFBIG, which the
+  // program reports, instead of killing it without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const tormalis::Argv argumentos(argv + 1, argv + argc);
   // The tool shows no window: pictures and reports are drawn off screen. Qt
   // sees none of the arguments, so that none is taken for one of its own.

@@ -1,0 +1,100 @@
+#include "model/DestinosSaida.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "model/Cp1252.h"
+#include "model/TextoEcoado.h"
+
+namespace tormalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Identidade {
+  dev_t dispositivo;
+  ino_t inode;
+  bool operator==(const Identidade&) const = default;
+};
+
+std::optional<Identidade> IdentidadeDe(const fs::path& caminho) {
+  struct stat info {};
+  if (stat(caminho.c_str(), &info) != 0) return std::nullopt;
+  return Identidade{info.st_dev, info.st_ino};
+}
+
+// Where an output will be: the file itself when it exists; otherwise its
+// nearest existing folder and the path below that folder.
+struct Lugar {
+  Identidade ancora;
+  std::string resto;     // empty when the file exists
+  fs::path pastaReal;    // the existing folder that holds it, links resolved
+  bool pasta = false;    // the output is an existing folder
+};
+
+Lugar LugarDe(const std::string& caminho) {
+  fs::path p = fs::absolute(caminho);
+  if (!p.has_filename()) p = p.parent_path();
+  std::error_code erro;
+  if (const auto id = IdentidadeDe(p)) {
+    Lugar l{*id, {}, fs::canonical(p, erro).parent_path(), fs::is_directory(p, erro)};
+    return l;
+  }
+  fs::path resto = p.filename();
+  fs::path pasta = p.parent_path();
+  std::optional<Identidade> id;
+  while (!(id = IdentidadeDe(pasta)) && pasta.has_relative_path()) {
+    resto = pasta.filename() / resto;
+    pasta = pasta.parent_path();
+  }
+  if (!id) id = IdentidadeDe(pasta.root_path());
+  return {id.value_or(Identidade{}), resto.string(), fs::canonical(pasta, erro)};
+}
+
+std::string Eco(const std::string& caminho) { return TextoEcoado(Utf8ParaCp1252(caminho)); }
+
+// The output lies in the data folder or below it, or is one of its files
+// under another name (a hard link).
+bool NaPastaDados(const Lugar& saida, const std::string& pastaDados) {
+  const auto dados = IdentidadeDe(pastaDados);
+  if (!dados) return false;
+  for (fs::path p = saida.pastaReal; !p.empty(); p = p.parent_path()) {
+    if (IdentidadeDe(p) == dados) return true;
+    if (p == p.parent_path()) break;
+  }
+  if (!saida.resto.empty()) return false;
+  std::error_code erro;
+  for (const fs::directory_entry& arquivo : fs::directory_iterator(pastaDados, erro))
+    if (IdentidadeDe(arquivo.path()) == saida.ancora) return true;
+  return false;
+}
+
+}  // namespace
+
+void VerificarDestinos(const ArquivosExecucao& arquivos) {
+  std::vector<Lugar> lugares;
+  for (std::size_t i = 0; i < arquivos.saidas.size(); ++i) {
+    const std::string& saida = arquivos.saidas[i];
+    const Lugar lugar = LugarDe(saida);
+    if (lugar.pasta)
+      throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" \xE9 uma pasta; d\xEA o nome de um arquivo.");
+    for (const std::string& entrada : arquivos.entradas) {
+      if (entrada == "-" || !lugar.resto.empty()) continue;
+      if (IdentidadeDe(entrada) == lugar.ancora)
+        throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" \xE9 o pr\xF3prio arquivo de entrada \"" +
+                               Eco(entrada) + "\"; escolha outro nome para a sa\xED" "da.");
+    }
+    if (!arquivos.pastaDados.empty() && NaPastaDados(lugar, arquivos.pastaDados))
+      throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" fica na pasta de dados \"" +
+                             Eco(arquivos.pastaDados) + "\"; escolha outra pasta.");
+    for (std::size_t j = 0; j < lugares.size(); ++j)
+      if (lugares[j].ancora == lugar.ancora && lugares[j].resto == lugar.resto)
+        throw EDestinoRecusado("As sa\xED" "das \"" + Eco(arquivos.saidas[j]) + "\" e \"" + Eco(saida) +
+                               "\" s\xE3o o mesmo arquivo; d\xEA nomes diferentes.");
+    lugares.push_back(lugar);
+  }
+}
+
+}  // namespace tormalis

@@ -1,0 +1,30 @@
+#pragma once
+// The files one run will write, checked before anything is written. An
+// output may not be one of the run's input files, may not lie inside the
+// data folder, and no two outputs may be the same file. Files are compared
+// by identity (device and inode; for a file not there yet, its nearest
+// existing folder's identity and the rest of its path), never by text, so
+// "x.tif" and "./x.tif", a symbolic link and a hard link are all caught.
+#include <string>
+#include <vector>
+
+#include "model/Erros.h"
+
+namespace tormalis {
+
+// An output the run refuses to write; the message names it and says why.
+class EDestinoRecusado : public Erro {
+ public:
+  using Erro::Erro;
+};
+
+struct ArquivosExecucao {
+  std::vector<std::string> entradas;  // files read ("-", standard input, is skipped)
+  std::string pastaDados;             // empty: none
+  std::vector<std::string> saidas;    // files to be written
+};
+
+// Raises EDestinoRecusado for the first output refused.
+void VerificarDestinos(const ArquivosExecucao& arquivos);
+
+}  // namespace tormalis
