@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev        # Qt 6 Widgets, Gui and PrintSupport for the windows
   libgdal-dev         # reads and writes the map's shapefiles and the rasters
   gdal-bin            # ogrinfo/gdalinfo, used by the data folder's checks
+  libssl-dev          # SHA-256 (libcrypto) for the network set's checksum
   libeigen3-dev       # Levenberg-Marquardt for the network trainer
   libgtest-dev        # GoogleTest for the test suite
   libgmock-dev        # GoogleMock matchers used by some tests

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/Cp1252.h"
 #include "model/Erros.h"
+#include "model/IdentidadeRedes.h"
 #include "model/ImagemArquivo.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
@@ -38,6 +40,9 @@ constexpr const char* kUsage =
     "  --starts N    random starts per fit (default 8)\n"
     "  --seed N      random seed (default 2024); same table and options, same files\n"
     "  --report NAME error report written into OUTPUT_FOLDER (default training.csv)\n"
+    "  --name TEXT   the set's name, written with the files' checksum into\n"
+    "                OUTPUT_FOLDER/redes.txt; the program shows it in every output\n"
+    "  --demonstration  mark the named set as a demonstration set\n"
     "  --quiet       print only the summary\n";
 
 template <typename T>
@@ -61,6 +66,8 @@ int Run(int argc, char** argv) {
   TrainingOptions options;
   std::string report = "training.csv";
   bool quiet = false;
+  std::string name;
+  bool demonstration = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> std::string_view {
@@ -82,6 +89,10 @@ int Run(int argc, char** argv) {
       options.seed = Number<uint32_t>(arg, value());
     } else if (arg == "--report") {
       report = value();
+    } else if (arg == "--name") {
+      name = value();
+    } else if (arg == "--demonstration") {
+      demonstration = true;
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg.starts_with("--")) {
@@ -95,6 +106,9 @@ int Run(int argc, char** argv) {
     return 2;
   }
   CheckOptions(options);
+  if (demonstration && name.empty()) throw Erro("--demonstration needs --name");
+  // Refused before the long training rather than after it.
+  if (!name.empty()) TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, std::string(64, '0'));
   const std::vector<Station> stations = ReadStationTable(std::string(positional[0]));
   std::string folder(positional[1]);
   if (!folder.ends_with('/')) folder += '/';
@@ -115,6 +129,9 @@ int Run(int argc, char** argv) {
   WriteNetworkFiles(folder, networks);
   const double difference = VerifyNetworkFiles(folder, stations, networks);
   GravarImagemArquivo(folder + report, ReportCsv(results, stations.size()));
+  if (!name.empty())
+    GravarImagemArquivo(folder + kArquivoIdentidadeRedes,
+                        TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, SomaRedes(folder)));
 
   std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
   for (int q = 0; q < 4; ++q) {
@@ -123,7 +140,8 @@ int Run(int argc, char** argv) {
               << Format(": mean %.1f, RMSE %.1f (%.1f %%)\n", a.targetMean, a.rmseLeaveOneOut,
                         100 * a.rmseLeaveOneOut / std::max(1e-300, std::fabs(a.targetMean)));
   }
-  std::cout << "wrote W1.txt ... maxt.txt and " << report << " into " << folder
+  std::cout << "wrote W1.txt ... maxt.txt, " << report << (name.empty() ? "" : " and redes.txt") << " into "
+            << folder
             << "; the program reads them back (largest relative difference "
             << Format("%.1e", difference) << ")\n";
   return 0;
