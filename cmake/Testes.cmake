@@ -1,9 +1,11 @@
 include(GoogleTest)
 
-# tormalis_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# tormalis_test(<name> SOURCES <files...> LIBS <targets...> [QT] [SINGLE_PROCESS])
 # QT: the test needs a QApplication; it runs on the offscreen platform.
+# SINGLE_PROCESS: the program runs as one test, so an expensive fixture shared
+# by its tests is built once instead of once per test.
 function(tormalis_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;SINGLE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   # Test helpers are included from the project's root ("tests/...").
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -16,9 +18,14 @@ function(tormalis_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_SINGLE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # tormalis_bench(<name> SOURCES <files...> LIBS <targets...>)

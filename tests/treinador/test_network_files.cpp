@@ -52,7 +52,8 @@ TrainingOptions Quick() {
   return o;
 }
 
-// The set is trained once for all the tests of the suite.
+// The set is trained once for the whole program, which runs as one test
+// process (SINGLE_PROCESS), so the tests below share one training.
 struct Trained {
   std::vector<Station> stations = ParseStationTable(SyntheticTable());
   std::vector<NetworkResult> results = TrainNetworkSet(stations, Quick());
