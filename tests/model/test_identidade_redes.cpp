@@ -32,12 +32,12 @@ class IdentidadeRedesTeste : public ::testing::Test {
 
 }  // namespace
 
-TEST(Sha256, KnownDigests) {
+TEST(Sha256, ResumosConhecidos) {
   EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
-TEST_F(IdentidadeRedesTeste, TheTrainersFileNamesTheSetItDescribes) {
+TEST_F(IdentidadeRedesTeste, OArquivoDoTreinadorDaNomeAoConjuntoQueDescreve) {
   const std::string soma = SomaRedes(pasta.Texto());
   EXPECT_EQ(soma, SomaPorConcatenacao(pasta));
   Identidade(TextoIdentidadeRedes("Demonstra\xE7\xE3o 1", true, soma));
@@ -56,7 +56,7 @@ TEST_F(IdentidadeRedesTeste, TheTrainersFileNamesTheSetItDescribes) {
   EXPECT_EQ(outro.Descricao(), "Grupo de pesquisa, 2026 (sha256 " + soma.substr(0, 12) + ")");
 }
 
-TEST_F(IdentidadeRedesTeste, AHandWrittenFileWithLfEndsAndCommentsReads) {
+TEST_F(IdentidadeRedesTeste, ArquivoEscritoAMaoComLfEComentariosELido) {
   Identidade("# escrito \xE0 m\xE3o\n\nsha256 = " + SomaRedes(pasta.Texto()) +
              "\n  nome = Redes do grupo  \ndemonstracao=n\xE3o\nversao=3\n");
   const IdentidadeRedes id = IdentificarRedes(pasta.Texto());
@@ -66,7 +66,7 @@ TEST_F(IdentidadeRedesTeste, AHandWrittenFileWithLfEndsAndCommentsReads) {
 
 // Copying another set's ten files over these must not keep the old name:
 // the outputs would otherwise credit the wrong networks.
-TEST_F(IdentidadeRedesTeste, ReplacedNetworkFilesLoseTheStaleName) {
+TEST_F(IdentidadeRedesTeste, RedesTrocadasPerdemONomeAntigo) {
   Identidade(TextoIdentidadeRedes("Demonstra\xE7\xE3o 1", true, SomaRedes(pasta.Texto())));
   EscreverRedesFixture(pasta.Caminho(), 3, 2, 11);
   const IdentidadeRedes id = IdentificarRedes(pasta.Texto());
@@ -77,7 +77,7 @@ TEST_F(IdentidadeRedesTeste, ReplacedNetworkFilesLoseTheStaleName) {
   EXPECT_EQ(id.Descricao(), "conjunto sem identifica\xE7\xE3o (sha256 " + id.SomaCurta() + ")");
 }
 
-TEST_F(IdentidadeRedesTeste, OneByteChangedInAnyFileChangesTheChecksum) {
+TEST_F(IdentidadeRedesTeste, UmByteMudadoEmQualquerArquivoMudaASoma) {
   const std::string antes = SomaRedes(pasta.Texto());
   for (const auto membro : TRedeNeura::kNomesMembros) {
     const auto arquivo = pasta.Caminho() / (std::string(membro) + ".txt");
@@ -101,7 +101,7 @@ std::string NomeCaso(const testing::TestParamInfo<IdentidadeRuim>& info) { retur
 
 class IdentidadeRuimTeste : public IdentidadeRedesTeste, public testing::WithParamInterface<IdentidadeRuim> {};
 
-TEST_P(IdentidadeRuimTeste, LeavesTheSetUnnamedAndSaysWhy) {
+TEST_P(IdentidadeRuimTeste, DeixaOConjuntoSemNomeEDizPorque) {
   std::string texto = GetParam().texto;
   if (const size_t p = texto.find('@'); p != std::string::npos) texto.replace(p, 1, SomaRedes(pasta.Texto()));
   if (std::string(GetParam().nome) != "Ausente") Identidade(texto);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdentidadeRuim{"Enorme", std::string(70000, '#'), "grande demais"}),
     NomeCaso);
 
-TEST(IdentidadeRedes, AMissingNetworkFileLeavesNoChecksum) {
+TEST(IdentidadeRedes, ArquivoDeRedeAusenteDeixaSemSoma) {
   const PastaTemporaria pasta;
   EscreverRedesFixture(pasta.Caminho(), 4, 3, 7);
   std::filesystem::remove(pasta.Caminho() / "mint.txt");
@@ -143,7 +143,7 @@ TEST(IdentidadeRedes, AMissingNetworkFileLeavesNoChecksum) {
   EXPECT_THROW(SomaRedes(pasta.Texto()), EEntradaSaida);
 }
 
-TEST(IdentidadeRedes, TheWriterRefusesWhatTheReaderWouldRefuse) {
+TEST(IdentidadeRedes, OGravadorRecusaOQueOLeitorRecusaria) {
   const std::string soma(64, 'a');
   EXPECT_THROW(TextoIdentidadeRedes("", true, soma), Erro);
   EXPECT_THROW(TextoIdentidadeRedes("dois\nnomes", true, soma), Erro);
@@ -153,7 +153,7 @@ TEST(IdentidadeRedes, TheWriterRefusesWhatTheReaderWouldRefuse) {
             "nome=N\r\ndemonstracao=n\xE3o\r\nsha256=" + soma + "\r\n");
 }
 
-TEST(IdentidadeRedes, VersionComesFromTheBuild) {
+TEST(IdentidadeRedes, VersaoVemDaCompilacao) {
   const std::string versao = VersaoPrograma();
   ASSERT_FALSE(versao.empty());
   EXPECT_NE(versao.find('.'), std::string::npos) << versao;
