@@ -4,6 +4,11 @@
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
 
+#include <string>
+
+#include "leitura/SemAcentos.h"
+#include "model/Cp1252.h"
+
 namespace tormalis {
 
 std::vector<PalavraChave> LerIndiceAjuda(const QString& html) {
@@ -36,9 +41,18 @@ QString DecodificarHtml(const QByteArray& bytes) {
 
 QString ChaveBusca(const QString& texto) {
   QString chave;
-  for (const QChar c : texto.normalized(QString::NormalizationForm_D))
-    if (c.category() != QChar::Mark_NonSpacing) chave.append(c);
-  return chave.toCaseFolded();
+  for (const QChar c : texto) {
+    // A character of the code page folds by the shared table; any other
+    // (letters of other alphabets) by Unicode decomposition.
+    const std::string byte = Utf8ParaCp1252(QString(c).toStdString());
+    if (byte != "?" || c == QLatin1Char('?')) {
+      chave += QString::fromStdString(Cp1252ParaUtf8(SemAcentos(byte)));
+      continue;
+    }
+    for (const QChar parte : QString(c).normalized(QString::NormalizationForm_D))
+      if (parte.category() != QChar::Mark_NonSpacing) chave += parte.toCaseFolded();
+  }
+  return chave;
 }
 
 }  // namespace tormalis

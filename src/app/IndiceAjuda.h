@@ -18,7 +18,9 @@ std::vector<PalavraChave> LerIndiceAjuda(const QString& html);
 // The document's bytes as text, honouring its meta charset (UTF-8 without one).
 QString DecodificarHtml(const QByteArray& bytes);
 
-// Folds case and drops accents, so "agua" finds "Água".
+// Folds case and drops accents, so "agua" finds "Água": the shared folding
+// of the code page's letters (leitura/SemAcentos.h), Unicode decomposition
+// for any other letter.
 QString ChaveBusca(const QString& texto);
 
 }  // namespace tormalis

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "leitura/SemAcentos.h"
+#include "leitura/Texto.h"
+
 namespace tormalis {
 namespace {
 
 constexpr std::size_t kSugestoes = 5;
-
-// Accented Windows-1252 letters 0xC0..0xFF, lower-cased, without accents;
-// ' ' for the few that are no letter.
-constexpr char kSemAcento[] =
-    "aaaaaaaceeeeiiii"   // C0-CF
-    "dnooooo ouuuuyts"   // D0-DF
-    "aaaaaaaceeeeiiii"   // E0-EF
-    "dnooooo ouuuuyty";  // F0-FF
 
 std::size_t Distancia(const std::string& a, const std::string& b) {
   std::vector<std::size_t> linha(b.size() + 1);
@@ -46,14 +41,8 @@ std::string ListaNomes(const TBDErosividade& bd, const std::vector<int>& indices
 
 std::string ChaveNome(std::string_view nome) {
   std::string chave;
-  for (char c : nome) {
-    const auto byte = static_cast<unsigned char>(c);
-    char letra = 0;
-    if (byte >= 0xC0) letra = kSemAcento[byte - 0xC0];
-    else if (byte >= 'A' && byte <= 'Z') letra = static_cast<char>(byte - 'A' + 'a');
-    else if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) letra = c;
-    if (letra && letra != ' ') chave += letra;
-  }
+  for (char c : SemAcentos(nome))
+    if ((c >= 'a' && c <= 'z') || EhDigito(c)) chave += c;
   return chave;
 }
 

@@ -9,6 +9,7 @@
 #include "model/Cp1252.h"
 #include "cli/Lote.h"
 #include "cli/MensagemTerminal.h"
+#include "leitura/Entrada.h"
 
 namespace tormalis {
 namespace {
@@ -42,10 +43,9 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
     return 0;
   }
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");
-  const std::vector<LinhaCsv> linhas = LerCsv(a.Operandos().front());
-  IdentificarColunas(linhas);
+  const std::string entrada = LerEntrada(a.Operandos().front(), kMaximoEntradaLote);
 
-  ConsultaLinhaComando consulta(PastaDados(a, t));
+  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 
@@ -58,7 +58,7 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   std::ostream& saida = arquivo ? *arquivo : t.saida;
 
   BarraProgresso barra(t.erros, t.errosTerminal, "lote");
-  const ResumoLote resumo = ExecutarLote(consulta, linhas, saida, [&](std::size_t f, std::size_t n) {
+  const ResumoLote resumo = ExecutarLote(consulta, entrada, saida, [&](std::size_t f, std::size_t n) {
     barra.Atualizar(f, n);
   });
   barra.Concluir();

@@ -71,7 +71,7 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   const std::string tif = a.Exigir("-o");
   const auto png = a.Valor("--png");
 
-  ConsultaLinhaComando consulta(PastaDados(a, t));
+  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);

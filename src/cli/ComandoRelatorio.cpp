@@ -6,7 +6,7 @@
 #include "cli/Comandos.h"
 #include "cli/ConsultaLinhaComando.h"
 #include "model/Cp1252.h"
-#include "cli/FormasCoordenada.h"
+#include "leitura/Coordenadas.h"
 #include "cli/InterfaceLinhaComando.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/RelatorioLinhaComando.h"
@@ -60,7 +60,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
     if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
   }
 
-  ConsultaLinhaComando consulta(PastaDados(a, t));
+  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   const ResultadoConsulta r =

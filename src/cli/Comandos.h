@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "leitura/PastaDados.h"
+
 namespace tormalis {
 
 struct Terminal {
@@ -32,6 +34,6 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t);
 int ExecutarTormalis(const Argv& argumentos, Terminal& t);
 
 // --dados, or Dados beside the executable.
-std::string PastaDados(const class Argumentos& a, const Terminal& t);
+PastaDados PastaDadosDe(const class Argumentos& a, const Terminal& t);
 
 }  // namespace tormalis

@@ -4,7 +4,7 @@
 #include "cli/Comandos.h"
 #include "cli/ConsultaLinhaComando.h"
 #include "model/Cp1252.h"
-#include "cli/FormasCoordenada.h"
+#include "leitura/Coordenadas.h"
 #include "cli/InterfaceLinhaComando.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/SaidaConsulta.h"
@@ -68,7 +68,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
   std::optional<int32_t> altitude;
   if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
 
-  ConsultaLinhaComando consulta(PastaDados(a, t));
+  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
   Responder(consulta.ConsultarPonto(latitude, longitude, altitude), formato, t);
   return 0;
@@ -85,7 +85,7 @@ int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
   if (nome.empty()) throw EUso("Falta o nome do munic\xEDpio.");
   const FormatoSaida formato = LerFormato(a.Valor("--formato").value_or("tabela"));
 
-  ConsultaLinhaComando consulta(PastaDados(a, t));
+  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
   const int indice = ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(nome));
   Responder(consulta.ConsultarMunicipio(indice), formato, t);

@@ -2,23 +2,14 @@
 
 #include "map_core/CamadasMapa.h"
 #include "model/Cp1252.h"
-#include "cli/FormasCoordenada.h"
+#include "leitura/Coordenadas.h"
 #include "location/Graus.h"
 
 namespace tormalis {
-namespace {
-
-std::string ComSeparador(std::string pasta) {
-  if (pasta.empty() || pasta.back() != '/') pasta += '/';
-  return pasta;
-}
-
-}  // namespace
-
-ConsultaLinhaComando::ConsultaLinhaComando(const std::string& pastaDados)
-    : pasta_(ComSeparador(pastaDados)), mapa_(std::make_shared<Mapa>()), fluxos_(ui_, *mapa_) {
-  if (!ConectaMapa(*mapa_, pasta_.substr(0, pasta_.size() - 1)))
-    throw Erro("Erro ao abrir a pasta Dados: " + Utf8ParaCp1252(pasta_));
+ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
+    : pasta_(pastaDados), mapa_(std::make_shared<Mapa>()), fluxos_(ui_, *mapa_) {
+  if (!ConectaMapa(*mapa_, pasta_.Caminho()))
+    throw Erro("Erro ao abrir a pasta Dados: " + Utf8ParaCp1252(pasta_.ComSeparador()));
   fluxos_.CarregarRedes(pasta_);
   std::string interrupcao;
   for (const FalhaCarga& falha : fluxos_.Redes().Falhas)
@@ -32,7 +23,7 @@ std::vector<FalhaCarga> ConsultaLinhaComando::Avisos() const { return fluxos_.Re
 
 const TBDErosividade& ConsultaLinhaComando::Municipios() {
   if (!municipiosLidos_) {
-    fluxos_.BD().LerArquivo(pasta_ + "ERRS.bin");
+    fluxos_.BD().LerArquivo(pasta_.Arquivo("ERRS.bin"));
     municipiosLidos_ = true;
   }
   return fluxos_.BD();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "leitura/PastaDados.h"
 #include "query_core/EstadoConsulta.h"
 #include "query_core/FluxosConsulta.h"
 #include "cli/InterfaceLinhaComando.h"
@@ -44,9 +45,9 @@ class ConsultaLinhaComando {
   // altitude grid. Raises Erro when the folder cannot be opened or the
   // loading stopped early (naming every failure); failures that did not
   // stop it are kept in Avisos().
-  explicit ConsultaLinhaComando(const std::string& pastaDados);
+  explicit ConsultaLinhaComando(const PastaDados& pastaDados);
 
-  const std::string& PastaDados() const { return pasta_; }
+  const PastaDados& Dados() const { return pasta_; }
   std::vector<FalhaCarga> Avisos() const;
 
   // A query by coordinates as "&Calcular" runs it. Without an altitude the
@@ -69,7 +70,7 @@ class ConsultaLinhaComando {
  private:
   ResultadoConsulta Resultado() const;
 
-  std::string pasta_;  // with a trailing separator
+  PastaDados pasta_;
   InterfaceLinhaComando ui_;
   std::shared_ptr<Mapa> mapa_;
   FluxosConsulta fluxos_;

@@ -1,6 +1,6 @@
 #include "cli/InterfaceLinhaComando.h"
 
-#include "cli/FormasCoordenada.h"
+#include "leitura/Coordenadas.h"
 
 namespace tormalis {
 

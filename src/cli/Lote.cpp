@@ -5,10 +5,11 @@
 
 #include "cli/Bandas.h"
 #include "cli/BuscaMunicipio.h"
-#include "model/Cp1252.h"
-#include "cli/FormasCoordenada.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/TextoNumero.h"
+#include "leitura/Coordenadas.h"
+#include "leitura/Texto.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 namespace {
@@ -34,17 +35,11 @@ std::string Campo(const LinhaCsv& linha, int coluna) {
   return coluna >= 0 && static_cast<std::size_t>(coluna) < linha.size() ? linha[coluna] : "";
 }
 
-bool EmBranco(const std::string& texto) {
-  return texto.find_first_not_of(" \t\r") == std::string::npos;
-}
-
 }  // namespace
 
-ColunasLote IdentificarColunas(const std::vector<LinhaCsv>& linhas) {
+ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
   ColunasLote c;
-  for (const LinhaCsv& linha : linhas) c.largura = std::max(c.largura, linha.size());
-  if (linhas.empty()) return c;
-  const LinhaCsv& primeira = linhas.front();
+  c.largura = std::max(largura, primeira.size());
 
   const int lat = ColunaDoCabecalho(primeira, {"latitude", "lat"});
   const int lon = ColunaDoCabecalho(primeira, {"longitude", "lon", "long"});
@@ -71,14 +66,27 @@ ColunasLote IdentificarColunas(const std::vector<LinhaCsv>& linhas) {
   return c;
 }
 
-ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, const std::vector<LinhaCsv>& linhas,
+ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso) {
-  const ColunasLote c = IdentificarColunas(linhas);
+  // First pass: the first readable record, the widest one and the count.
+  LinhaCsv primeira;
+  bool temPrimeira = false;
+  std::size_t largura = 0, registros = 0;
+  {
+    LeitorCsv leitor(entrada);
+    RegistroCsv r;
+    while (leitor.Proximo(r)) {
+      ++registros;
+      largura = std::max(largura, r.campos.size());
+      if (!temPrimeira && r.erro.empty()) primeira = r.campos, temPrimeira = true;
+    }
+  }
+  const ColunasLote c = temPrimeira ? IdentificarColunas(primeira, largura) : ColunasLote{};
 
   LinhaCsv cabecalho;
   for (std::size_t i = 0; i < c.largura; ++i) {
-    std::string nome = c.cabecalho ? Campo(linhas.front(), static_cast<int>(i)) : "";
+    std::string nome = c.cabecalho ? Campo(primeira, static_cast<int>(i)) : "";
     if (nome.empty()) {
       const int coluna = static_cast<int>(i);
       nome = coluna == c.nome        ? "nome"
@@ -95,15 +103,22 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, const std::vector<LinhaC
   saida << FormatarLinhaCsv(cabecalho) << '\n';
 
   ResumoLote resumo;
-  const std::size_t inicio = c.cabecalho ? 1 : 0;
-  const std::size_t total = linhas.size() - std::min(linhas.size(), inicio);
-  for (std::size_t i = inicio; i < linhas.size(); ++i) {
-    const LinhaCsv& linha = linhas[i];
+  const std::size_t total = registros - (c.cabecalho ? 1 : 0);
+  LeitorCsv leitor(entrada);
+  RegistroCsv registro;
+  bool pularCabecalho = c.cabecalho;
+  while (leitor.Proximo(registro)) {
+    if (pularCabecalho && registro.erro.empty()) {
+      pularCabecalho = false;
+      continue;
+    }
+    const LinhaCsv& linha = registro.campos;
     LinhaCsv saidaLinha;
     for (std::size_t k = 0; k < c.largura; ++k) saidaLinha.push_back(Campo(linha, static_cast<int>(k)));
     std::optional<ResultadoConsulta> r;
     std::string situacao;
     try {
+      if (!registro.erro.empty()) throw Erro(registro.erro);
       std::optional<int32_t> altitude;
       const std::string textoAltitude = Campo(linha, c.altitude);
       if (!EmBranco(textoAltitude)) altitude = LerAltitude(textoAltitude);

@@ -6,12 +6,16 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/ConsultaLinhaComando.h"
-#include "cli/Csv.h"
+#include "leitura/Csv.h"
 
 namespace tormalis {
+
+// The largest input a batch reads: it is held in memory while it runs.
+inline constexpr std::size_t kMaximoEntradaLote = std::size_t{256} << 20;
 
 // Where the batch finds its fields; -1 for a column the file does not have.
 struct ColunasLote {
@@ -25,18 +29,20 @@ struct ColunasLote {
 // Otherwise by position: 2 columns latitude, longitude; 3 columns latitude,
 // longitude, altitude when the first field reads as a coordinate, else nome,
 // latitude, longitude; 4 or more nome, latitude, longitude, altitude. Raises
-// Erro when there are no such columns.
-ColunasLote IdentificarColunas(const std::vector<LinhaCsv>& linhas);
+// Erro when there are no such columns. largura: the widest row's width.
+ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura);
 
 struct ResumoLote {
   std::size_t linhas = 0, ok = 0, lagoa = 0, fora = 0, erros = 0;
 };
 
-// The output: the input columns, latitude_rede, longitude_rede,
-// altitude_usada, situacao (ok, lagoa, fora do estado or the error's
-// message) and the 52 values ke25_f_jan ... ei30_wm_anual, empty when the
-// row has no table.
-ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, const std::vector<LinhaCsv>& linhas,
+// The input is read twice, record by record (once for the columns, once for
+// the queries), so memory stays that of the text. The output: the input
+// columns, latitude_rede, longitude_rede, altitude_usada, situacao (ok,
+// lagoa, fora do estado or the error's message; a record that could not be
+// read, an unclosed quote, is an error naming its line) and the 52 values
+// ke25_f_jan ... ei30_wm_anual, empty when the row has no table.
+ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso = {});
 

@@ -62,9 +62,7 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
     return mapaWidget.ExportarImagem(NomeArquivo(arquivo));
   };
   // The outline belongs to the report's picture only, as in the window.
-  std::string dados = consulta.PastaDados();
-  dados.pop_back();
-  AdicionaContornoRelatorio(mapa, dados);
+  AdicionaContornoRelatorio(mapa, consulta.Dados().Caminho());
   try {
     GerarRelatorio(visao, pasta, exportar, textoData);
   } catch (...) {

@@ -34,8 +34,9 @@ const std::map<std::string, Comando>& Comandos() {
 
 }  // namespace
 
-std::string PastaDados(const Argumentos& a, const Terminal& t) {
-  return a.Valor("--dados").value_or(t.pastaExecutavel + "Dados");
+PastaDados PastaDadosDe(const Argumentos& a, const Terminal& t) {
+  if (const auto pasta = a.Valor("--dados")) return PastaDados(*pasta);
+  return PastaDados::AoLadoDe(t.pastaExecutavel);
 }
 
 int ExecutarTormalis(const Argv& argumentos, Terminal& t) {

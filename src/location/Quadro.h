@@ -4,6 +4,8 @@
 // latitudes south, longitudes west.
 #include <cstdint>
 
+#include "model/Erros.h"
+
 namespace tormalis {
 
 inline constexpr double LatMin = 27.0833341605026;    // northern edge
@@ -18,5 +20,11 @@ inline constexpr int32_t MargemLinha1 = 0;
 inline constexpr int32_t MargemLinha2 = 0;
 inline constexpr int32_t MargemColuna1 = 0;
 inline constexpr int32_t MargemColuna2 = 1;
+
+// A coordinate outside the frame.
+class ECoordNaoExiste : public Erro {
+ public:
+  using Erro::Erro;
+};
 
 }  // namespace tormalis

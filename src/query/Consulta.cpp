@@ -35,6 +35,7 @@ constexpr int kIndiceInicial = 306;
 TFConsulta::TFConsulta(const std::string& pastaExecutavel, QWidget* parent)
     : QMainWindow(parent),
       pastaExecutavel_(pastaExecutavel),
+      pastaDados_(PastaDados::AoLadoDe(pastaExecutavel)),
       mapa_(std::make_shared<Mapa>()),
       fluxos_(std::make_unique<FluxosConsulta>(static_cast<InterfaceConsulta&>(*this), *mapa_)) {
   MontarControles();
@@ -88,7 +89,7 @@ void TFConsulta::FormCreate() {
   CarregarRedes();
 }
 
-void TFConsulta::CarregarRedes() { fluxos_->CarregarRedes(pastaExecutavel_ + "Dados/"); }
+void TFConsulta::CarregarRedes() { fluxos_->CarregarRedes(pastaDados_); }
 
 void TFConsulta::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
@@ -108,7 +109,7 @@ void TFConsulta::HabilitarEntradas(bool habilitar) {
 }
 
 void TFConsulta::FormActivate() {
-  if (!ConectaMapa(*mapa_, pastaExecutavel_ + "Dados")) {
+  if (!ConectaMapa(*mapa_, pastaDados_.Caminho())) {
     HabilitarEntradas(false);
     MostrarErro(this, "Erro ao abrir a pasta Dados.");
     return;
@@ -119,7 +120,7 @@ void TFConsulta::FormActivate() {
   DefinirCursor(CursorAplicacao::Espera);
   try {
     LimparCampos();
-    fluxos_->BD().LerArquivo(pastaExecutavel_ + "Dados/ERRS.bin");
+    fluxos_->BD().LerArquivo(pastaDados_.Arquivo("ERRS.bin"));
     PreencherLista();
   } catch (...) {
     DefinirCursor(CursorAplicacao::Normal);
@@ -204,7 +205,7 @@ void TFConsulta::BtnOkClick() {
 
 void TFConsulta::BtnRelatClick() {
   ExibirRelatorio(this, VisaoDoEstado(fluxos_->Estado(), Mira->ExLeft(), Mira->EyTop()), *mapa_,
-                  *Map1, pastaExecutavel_);
+                  *Map1, pastaExecutavel_, pastaDados_);
 }
 
 void TFConsulta::AtualizaErosividade() { AtualizaErosividade(fluxos_->Estado().Erosividade()); }

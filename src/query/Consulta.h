@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "leitura/PastaDados.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceConsulta.h"
 #include "query/MiraConsulta.h"
@@ -158,6 +159,7 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void DefinirCursor(CursorAplicacao cursor) override;
 
   std::string pastaExecutavel_;
+  PastaDados pastaDados_;
   std::shared_ptr<Mapa> mapa_;
   std::unique_ptr<FluxosConsulta> fluxos_;
   std::shared_ptr<ServicoAjuda> ajuda_;

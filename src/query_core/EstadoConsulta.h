@@ -5,16 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "location/Quadro.h"
 #include "model/Erros.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {
-
-// A coordinate outside the state's frame.
-class ECoordNaoExiste : public Erro {
- public:
-  using Erro::Erro;
-};
 
 class EstadoConsulta {
  public:

@@ -36,8 +36,8 @@ void FluxosConsulta::Transacao(Passos&& passos) {
   }
 }
 
-void FluxosConsulta::CarregarRedes(const std::string& pastaDados) {
-  redes_ = tormalis::CarregarRedes(pastaDados);
+void FluxosConsulta::CarregarRedes(const PastaDados& pastaDados) {
+  redes_ = tormalis::CarregarRedes(pastaDados.ComSeparador());
 }
 
 void FluxosConsulta::CalcularErosividadeRede(const std::string& latitude,

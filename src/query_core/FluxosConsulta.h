@@ -12,6 +12,7 @@
 #include "query_core/InterfaceConsulta.h"
 #include "map_core/Mapa.h"
 #include "location/uBD.h"
+#include "leitura/PastaDados.h"
 #include "model/uConsulta.h"
 
 namespace tormalis {
@@ -34,9 +35,9 @@ class FluxosConsulta {
   const TBDErosividade& BD() const { return bd_; }
   const ConjuntoRedes& Redes() const { return redes_; }
 
-  // Loads the 48 networks and the altitude grid; pastaDados ends with a
-  // separator. What went wrong is kept in Redes().Falhas.
-  void CarregarRedes(const std::string& pastaDados);
+  // Loads the 48 networks and the altitude grid. What went wrong is kept
+  // in Redes().Falhas.
+  void CarregarRedes(const PastaDados& pastaDados);
 
   // Fills the state's table for the point (see TabelaErosividade.h).
   void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,

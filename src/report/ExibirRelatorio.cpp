@@ -11,11 +11,12 @@
 namespace tormalis {
 
 void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa,
-                     WidgetMapa& mapaWidget, const std::string& pastaExecutavel) {
+                     WidgetMapa& mapaWidget, const std::string& pastaExecutavel,
+                     const PastaDados& pastaDados) {
   ExportadorImagem exportar = [&mapaWidget](const std::string& arquivo) {
     return mapaWidget.ExportarImagem(QFile::decodeName(QByteArray::fromStdString(arquivo)));
   };
-  AdicionaContornoRelatorio(mapa, pastaExecutavel + "Dados");
+  AdicionaContornoRelatorio(mapa, pastaDados.Caminho());
   // The outline belongs to the report's picture only: it goes again however
   // the window ends. (A scope guard would have to swallow a failed removal.)
   try {

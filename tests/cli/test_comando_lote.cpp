@@ -5,7 +5,7 @@
 
 #include "tests/cli/ApoioComandos.h"
 #include "cli/Bandas.h"
-#include "cli/Csv.h"
+#include "leitura/Csv.h"
 #include "model/Erros.h"
 #include "cli/Lote.h"
 
@@ -17,9 +17,9 @@ using teste::Rodar;
 using teste::TabelaDireta;
 
 std::vector<LinhaCsv> LerTexto(const std::string& texto) {
-  teste::PastaTemporaria pasta;
-  teste::EscreverArquivo(pasta.Caminho() / "saida.csv", texto);
-  return LerCsv((pasta.Caminho() / "saida.csv").string());
+  std::vector<LinhaCsv> linhas;
+  for (const RegistroCsv& r : LerRegistrosCsv(texto)) linhas.push_back(r.campos);
+  return linhas;
 }
 
 std::string Entrada(const std::string& conteudo) {
@@ -106,7 +106,7 @@ TEST(ComandoLote, SemCabecalhoPelaPosicaoEComSaidaEmArquivo) {
     const auto r = Rodar({"lote", Entrada(c.conteudo), "-o", saida});
     ASSERT_EQ(r.situacao, 0) << r.erros;
     EXPECT_EQ(r.saida, "");
-    const auto linhas = LerCsv(saida);
+    const auto linhas = LerTexto(teste::LerArquivoInteiro(saida));
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(LinhaCsv(linhas[0].begin(), linhas[0].begin() + c.inicio.size()), c.inicio);
     EXPECT_EQ(linhas[1][c.inicio.size() + 3], "ok") << c.conteudo;
@@ -122,7 +122,7 @@ TEST(ComandoLote, EntradaSemColunasOuQueNaoExisteEhErro) {
 }
 
 TEST(IdentificarColunas, CabecalhoEmQualquerOrdem) {
-  const ColunasLote c = IdentificarColunas({{"Alt", "LONG", "Lat", "Município"}, {"1", "2", "3", "x"}});
+  const ColunasLote c = IdentificarColunas({"Alt", "LONG", "Lat", "Município"}, 4);
   EXPECT_TRUE(c.cabecalho);
   EXPECT_EQ(c.altitude, 0);
   EXPECT_EQ(c.longitude, 1);

@@ -176,7 +176,7 @@ TEST_F(JanelaRelatorio, ExibirRelatorioDevolveAsCamadasDoMapa) {
     sondagem.start(20);
     auto visao = VisaoExemplo();
     visao.Localidade = nome;
-    ExibirRelatorio(nullptr, visao, *mapa, mapaWidget, pasta.Texto());
+    ExibirRelatorio(nullptr, visao, *mapa, mapaWidget, pasta.Texto(), PastaDados::AoLadoDe(pasta.Texto()));
     EXPECT_TRUE(visto);
     EXPECT_EQ(nomes(), antes);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "leitura/Coordenadas.h"
 #include "treinador/Coordinates.h"
 #include "model/Erros.h"
 #include "treinador/StationTable.h"
@@ -31,7 +32,7 @@ TEST(StationTable, ReadsDecimalAndDmsRowsSkippingCommentsAndBlankLines) {
   EXPECT_EQ(stations[0].latitudeDms, "31\xB0" "30'00\"");
   EXPECT_EQ(stations[0].altitude, 212);
   EXPECT_EQ(stations[0].inputs[0], -31.5);
-  EXPECT_EQ(stations[0].inputs[1], NetworkInput(CoordinateToDms("54.1")));
+  EXPECT_EQ(stations[0].inputs[1], NetworkInput(LerCoordenada("54.1", Eixo::Longitude)));
   EXPECT_EQ(stations[0].inputs[2], 212.0);
   EXPECT_EQ(stations[0].targets[0], 1.0);
   EXPECT_EQ(stations[0].targets[47], 48.0);
@@ -66,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MalformedCase{"Short,30,53,100,1,2,3", "expected 52 columns"},
                     MalformedCase{"Long,30,53,100" + Targets(1) + ",9", "found 53"},
                     MalformedCase{",30,53,100" + Targets(1), "no name"},
-                    MalformedCase{"X,30;5,53,100" + Targets(1), "latitude '30;5'"},
-                    MalformedCase{"X,30,-53,100" + Targets(1), "longitude '-53' is negative"},
+                    MalformedCase{"X,30;5,53,100" + Targets(1), "Latitude inv\xE1lida: \"30;5\""},
+                    MalformedCase{"X,30,53x,100" + Targets(1), "Longitude inv\xE1lida: \"53x\""},
+                    MalformedCase{"X,30,48,100" + Targets(1), "Longitude 48 n\xE3o definida."},
                     MalformedCase{"X,30,53,cem" + Targets(1), "altitude 'cem'"},
                     MalformedCase{"X,30,53,100" + Targets(1).replace(1, 8, "1;5"), "target 0 (column 5)"},
                     MalformedCase{"X,30,53,100" + Targets(1).replace(1, 8, ""), "target 0 (column 5) ''"},

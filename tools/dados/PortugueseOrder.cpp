@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "leitura/SemAcentos.h"
+
 namespace tormalis::dados {
 namespace {
-
-// Accent classes, in the order in which otherwise equal names sort.
-enum Accent : uint8_t { None, Acute, Grave, Circumflex, Caron, Ring, Diaeresis, Tilde, Cedilla, Stroke };
 
 struct Element {
   uint16_t primary;
@@ -24,65 +23,23 @@ constexpr uint16_t kLetters = 600;
 
 uint16_t Letter(char base) { return static_cast<uint16_t>(kLetters + (base - 'a')); }
 
-// A letter of the code page above 0x7F: its base letter(s) and accent.
-struct AccentedLetter {
-  uint8_t byte;
-  const char* base;
-  Accent accent;
-  bool upper;
-};
-
-constexpr AccentedLetter kAccented[] = {
-    {0x8A, "s", Caron, true},       {0x8C, "oe", None, true},       {0x8E, "z", Caron, true},
-    {0x9A, "s", Caron, false},      {0x9C, "oe", None, false},      {0x9E, "z", Caron, false},
-    {0x9F, "y", Diaeresis, true},   {0xC0, "a", Grave, true},       {0xC1, "a", Acute, true},
-    {0xC2, "a", Circumflex, true},  {0xC3, "a", Tilde, true},       {0xC4, "a", Diaeresis, true},
-    {0xC5, "a", Ring, true},        {0xC6, "ae", None, true},       {0xC7, "c", Cedilla, true},
-    {0xC8, "e", Grave, true},       {0xC9, "e", Acute, true},       {0xCA, "e", Circumflex, true},
-    {0xCB, "e", Diaeresis, true},   {0xCC, "i", Grave, true},       {0xCD, "i", Acute, true},
-    {0xCE, "i", Circumflex, true},  {0xCF, "i", Diaeresis, true},   {0xD0, "d", Stroke, true},
-    {0xD1, "n", Tilde, true},       {0xD2, "o", Grave, true},       {0xD3, "o", Acute, true},
-    {0xD4, "o", Circumflex, true},  {0xD5, "o", Tilde, true},       {0xD6, "o", Diaeresis, true},
-    {0xD8, "o", Stroke, true},      {0xD9, "u", Grave, true},       {0xDA, "u", Acute, true},
-    {0xDB, "u", Circumflex, true},  {0xDC, "u", Diaeresis, true},   {0xDD, "y", Acute, true},
-    {0xDE, "th", None, true},       {0xDF, "ss", None, false},      {0xE0, "a", Grave, false},
-    {0xE1, "a", Acute, false},      {0xE2, "a", Circumflex, false}, {0xE3, "a", Tilde, false},
-    {0xE4, "a", Diaeresis, false},  {0xE5, "a", Ring, false},       {0xE6, "ae", None, false},
-    {0xE7, "c", Cedilla, false},    {0xE8, "e", Grave, false},      {0xE9, "e", Acute, false},
-    {0xEA, "e", Circumflex, false}, {0xEB, "e", Diaeresis, false},  {0xEC, "i", Grave, false},
-    {0xED, "i", Acute, false},      {0xEE, "i", Circumflex, false}, {0xEF, "i", Diaeresis, false},
-    {0xF0, "d", Stroke, false},     {0xF1, "n", Tilde, false},      {0xF2, "o", Grave, false},
-    {0xF3, "o", Acute, false},      {0xF4, "o", Circumflex, false}, {0xF5, "o", Tilde, false},
-    {0xF6, "o", Diaeresis, false},  {0xF8, "o", Stroke, false},     {0xF9, "u", Grave, false},
-    {0xFA, "u", Acute, false},      {0xFB, "u", Circumflex, false}, {0xFC, "u", Diaeresis, false},
-    {0xFD, "y", Acute, false},      {0xFE, "th", None, false},      {0xFF, "y", Diaeresis, false},
-};
-
 void Append(std::vector<Element>& out, unsigned char c) {
   if (c < 0x20 || c == 0x7F) return;  // control characters are ignored
-  if (c >= 'a' && c <= 'z') {
-    out.push_back({Letter(static_cast<char>(c)), None, 0});
-    return;
-  }
-  if (c >= 'A' && c <= 'Z') {
-    out.push_back({Letter(static_cast<char>(c - 'A' + 'a')), None, 1});
-    return;
-  }
   if (c >= '0' && c <= '9') {
-    out.push_back({static_cast<uint16_t>(kDigits + (c - '0')), None, 0});
+    out.push_back({static_cast<uint16_t>(kDigits + (c - '0')), 0, 0});
     return;
   }
   if (const size_t p = kPunctuation.find(static_cast<char>(c)); p != std::string_view::npos) {
-    out.push_back({static_cast<uint16_t>(1 + p), None, 0});
+    out.push_back({static_cast<uint16_t>(1 + p), 0, 0});
     return;
   }
-  for (const auto& letter : kAccented) {
-    if (letter.byte != c) continue;
-    for (const char* b = letter.base; *b; ++b)
-      out.push_back({Letter(*b), letter.accent, static_cast<uint8_t>(letter.upper)});
+  // Letters, accented or not, from the shared table of the code page.
+  if (const auto letter = LetraCp1252(c)) {
+    for (const char* b = letter->base; *b; ++b)
+      out.push_back({Letter(*b), static_cast<uint8_t>(letter->acento), static_cast<uint8_t>(letter->maiuscula)});
     return;
   }
-  out.push_back({static_cast<uint16_t>(kSymbols + c), None, 0});
+  out.push_back({static_cast<uint16_t>(kSymbols + c), 0, 0});
 }
 
 std::vector<Element> Elements(std::string_view text) {

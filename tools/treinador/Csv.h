@@ -1,5 +1,6 @@
 #pragma once
-// Minimal CSV reading for the station tables: comma-separated fields, double
+// The station tables read line by line: a view over the shared CSV reader
+// (leitura/Csv.h) for tables of one record per line, comma-separated, double
 // quotes around a field that holds commas or quotes ("" inside stands for ").
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ struct CsvLine {
   std::string text;
 };
 
-// The lines of a UTF-8 text (a leading byte-order mark is dropped; LF and
-// CR LF both end a line).
+// The lines of a UTF-8 text (a leading byte-order mark is dropped; LF, CR LF
+// and a CR alone end a line).
 std::vector<CsvLine> SplitLines(std::string_view text);
 
 // The fields of one record. An unterminated quote raises Erro naming the line.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "leitura/Coordenadas.h"
+#include "leitura/Texto.h"
 #include "treinador/Coordinates.h"
 #include "treinador/Csv.h"
 #include "model/Erros.h"
@@ -12,11 +14,7 @@
 namespace tormalis {
 namespace {
 
-std::string Trim(const std::string& t) {
-  const size_t first = t.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return t.substr(first, t.find_last_not_of(" \t") - first + 1);
-}
+std::string Trim(std::string_view t) { return std::string(Aparar(t)); }
 
 bool ReadNumber(const std::string& text, double& value) {
   const std::string t = Trim(text);
@@ -34,14 +32,10 @@ Station ParseStation(const CsvLine& line, const std::vector<std::string>& fields
   s.name = Trim(fields[0]);
   if (s.name.empty()) Fail(line.number, "the station has no name");
   try {
-    s.latitudeDms = CoordinateToDms(fields[1]);
+    s.latitudeDms = LerCoordenada(fields[1], Eixo::Latitude);
+    s.longitudeDms = LerCoordenada(fields[2], Eixo::Longitude);
   } catch (const Erro& e) {
-    Fail(line.number, std::string("latitude ") + e.what());
-  }
-  try {
-    s.longitudeDms = CoordinateToDms(fields[2]);
-  } catch (const Erro& e) {
-    Fail(line.number, std::string("longitude ") + e.what());
+    Fail(line.number, Trim(e.what()));
   }
   double altitude = 0;
   if (!ReadNumber(fields[3], altitude) || std::fabs(altitude) > std::numeric_limits<int32_t>::max())

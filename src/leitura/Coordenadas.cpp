@@ -1,40 +1,21 @@
-#include "cli/FormasCoordenada.h"
+#include "leitura/Coordenadas.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <vector>
 
-#include "model/Cp1252.h"
-#include "query_core/EstadoConsulta.h"
+#include "leitura/Texto.h"
 #include "location/Graus.h"
-#include "model/Plataforma.h"
 #include "location/Quadro.h"
+#include "model/Cp1252.h"
+#include "model/Plataforma.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
 
-constexpr std::string_view kBrancos = " \t\r\n";
-
-std::string_view Aparar(std::string_view t) {
-  const auto inicio = t.find_first_not_of(kBrancos);
-  if (inicio == std::string_view::npos) return {};
-  return t.substr(inicio, t.find_last_not_of(kBrancos) - inicio + 1);
-}
-
-bool Digito(char c) { return c >= '0' && c <= '9'; }
-
-// The separators a DMS text may use between and after its numbers.
-bool Separador(std::string_view t, std::size_t& i) {
-  static constexpr std::string_view kSinais[] = {
-      "\xC2\xB0", "\xC2\xBA", "\xE2\x80\xB2", "\xE2\x80\xB3", "\xB0", "'", "\"", " ", ":", "\t"};
-  for (std::string_view s : kSinais)
-    if (t.substr(i, s.size()) == s) {
-      i += s.size();
-      return true;
-    }
-  return false;
-}
+// Degrees, minutes and seconds: one or two digits each.
+constexpr int kDigitosParte = 2;
 
 std::string DoisDigitos(int valor) {
   return std::string{static_cast<char>('0' + valor / 10), static_cast<char>('0' + valor % 10)};
@@ -42,26 +23,37 @@ std::string DoisDigitos(int valor) {
 
 const char* NomeEixo(Eixo eixo) { return eixo == Eixo::Latitude ? "Latitude" : "Longitude"; }
 
+std::string Eco(std::string_view texto) { return TextoEcoado(Utf8ParaCp1252(texto)); }
+
 [[noreturn]] void Invalida(std::string_view texto, Eixo eixo) {
-  throw EEntradaInvalida(std::string(NomeEixo(eixo)) + " inv\xE1lida: \"" + Utf8ParaCp1252(texto) +
+  throw EEntradaInvalida(std::string(NomeEixo(eixo)) + " inv\xE1lida: \"" + Eco(texto) +
                          "\" (use 29\xB0" "41'00\", 29 41 00, 29:41:00 ou 29.6833).");
 }
 
-// Degrees, minutes and optional seconds of one or two digits each.
-bool LerPartes(std::string_view t, std::vector<int>& partes) {
+// A byte that may stand between the numbers of a DMS text: blanks, colons,
+// apostrophes and quotes, and any byte of a non-ASCII sign (°, º, ′, ″, ’, ”
+// in UTF-8, ° in Windows-1252). Other ASCII punctuation (29;41) is a mistake.
+bool Separador(char c) {
+  return static_cast<unsigned char>(c) >= 0x80 || std::string_view(" \t:'\"`").find(c) != std::string_view::npos;
+}
+
+// Degrees, minutes and optional seconds, each of one or two digits.
+bool LerPartes(std::string_view t, int (&partes)[3], int& quantas) {
+  quantas = 0;
   std::size_t i = 0;
   while (i < t.size()) {
-    if (!Digito(t[i])) return false;
+    if (!EhDigito(t[i]) || quantas == 3) return false;
     int valor = 0, digitos = 0;
-    for (; i < t.size() && Digito(t[i]); ++i, ++digitos) valor = valor * 10 + (t[i] - '0');
-    if (digitos > 2) return false;
-    partes.push_back(valor);
-    const std::size_t antes = i;
-    while (i < t.size() && Separador(t, i)) {
+    for (; i < t.size() && EhDigito(t[i]); ++i) {
+      if (++digitos > kDigitosParte) return false;
+      valor = valor * 10 + (t[i] - '0');
     }
+    partes[quantas++] = valor;
+    const std::size_t antes = i;
+    while (i < t.size() && Separador(t[i])) ++i;
     if (i == antes && i < t.size()) return false;
   }
-  return partes.size() == 2 || partes.size() == 3;
+  return quantas == 2 || quantas == 3;
 }
 
 // Digits with an optional "." or "," fraction; nothing else.
@@ -73,7 +65,7 @@ bool LerDecimal(std::string_view t, double& valor) {
       if (separador) return false;
       separador = true;
       c = '.';
-    } else if (!Digito(c)) {
+    } else if (!EhDigito(c)) {
       return false;
     }
   }
@@ -94,14 +86,14 @@ std::string LerCoordenada(std::string_view texto, Eixo eixo) {
     const double minimo = eixo == Eixo::Latitude ? LatMin : LonMin;
     const double maximo = eixo == Eixo::Latitude ? LatMax : LonMax;
     if (!(graus >= minimo && graus <= maximo))
-      throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " +
-                            Utf8ParaCp1252(Aparar(texto)) + " n\xE3o definida.  ");
+      throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " + Eco(Aparar(texto)) +
+                            " n\xE3o definida.  ");
     return GrausParaDMS(graus);
   }
 
-  std::vector<int> partes;
-  if (!LerPartes(t, partes)) Invalida(texto, eixo);
-  if (partes.size() == 2) partes.push_back(0);
+  int partes[3] = {0, 0, 0};
+  int quantas = 0;
+  if (!LerPartes(t, partes, quantas)) Invalida(texto, eixo);
   return DoisDigitos(partes[0]) + "\xB0" + DoisDigitos(partes[1]) + "'" + DoisDigitos(partes[2]) +
          "\"";
 }
@@ -115,8 +107,7 @@ int32_t LerAltitude(std::string_view texto) {
   }
   double metros = 0.0;
   if (!LerDecimal(t, metros) || metros > std::numeric_limits<int32_t>::max())
-    throw EEntradaInvalida("Altitude inv\xE1lida: \"" + Utf8ParaCp1252(texto) +
-                           "\" (metros, por exemplo 350).");
+    throw EEntradaInvalida("Altitude inv\xE1lida: \"" + Eco(texto) + "\" (metros, por exemplo 350).");
   return static_cast<int32_t>(Round(negativo ? -metros : metros));
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers for texts typed by users or read from files.
+#include <string_view>
+#include <vector>
+
+namespace tormalis {
+
+// Blanks around a typed value or a field.
+inline constexpr std::string_view kBrancos = " \t\r\n";
+
+// The text without the given characters at its ends.
+std::string_view Aparar(std::string_view texto, std::string_view brancos = kBrancos);
+
+// Only blanks, or nothing.
+bool EmBranco(std::string_view texto);
+
+// The ten ASCII digits only: no other script's digits, no signs.
+inline bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+// At least one character, all of them EhDigito.
+bool SoDigitos(std::string_view texto);
+
+// The lines of a text: LF, CR LF and a CR alone (old spreadsheet exports)
+// each end a line; a line end at the very end starts no further line.
+std::vector<std::string_view> DividirLinhas(std::string_view texto);
+
+}  // namespace tormalis
