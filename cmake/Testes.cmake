@@ -31,10 +31,11 @@ function(tormalis_test name)
   add_executable(${name} ${T_SOURCES})
   # Test helpers are included from the project's root ("tests/...").
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} teste_nomes GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     TORMALIS_FONTE="${PROJECT_SOURCE_DIR}" TORMALIS_BUILD="${PROJECT_BINARY_DIR}")
   target_compile_options(${name} PRIVATE ${TORMALIS_TESTE_OPCOES})
+  set_property(GLOBAL APPEND PROPERTY TORMALIS_PROGRAMAS_TESTE ${name})
   if(T_QT)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/main_qt.cpp)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
@@ -47,8 +48,10 @@ function(tormalis_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
+    # Case names come from the suites' name generators; values and types
+    # stay out of ctest's names.
     gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES NO_PRETTY_TYPES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

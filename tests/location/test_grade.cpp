@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "location/Grade.h"
 #include "location/Quadro.h"
 #include "model/UnMatriz.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
 
 struct CasoIndice {
+  const char* nome;
   double graus;
   int32_t indice;
 };
@@ -18,14 +21,19 @@ class LinhaDoPonteiro : public testing::TestWithParam<CasoIndice> {};
 TEST_P(LinhaDoPonteiro, MapsTheFrameOntoRows) { EXPECT_EQ(LinhaGrade(GetParam().graus), GetParam().indice); }
 // The northern edge falls on row -1, outside the grid.
 INSTANTIATE_TEST_SUITE_P(Casos, LinhaDoPonteiro,
-                         testing::Values(CasoIndice{LatMax, 799}, CasoIndice{30.0, 349}, CasoIndice{LatMin, -1}));
+                         testing::Values(CasoIndice{"LatMax", LatMax, 799}, CasoIndice{"30graus", 30.0, 349},
+                                         CasoIndice{"LatMin", LatMin, -1}),
+                         teste::PeloNome());
 
 class ColunaDoPonteiro : public testing::TestWithParam<CasoIndice> {};
 TEST_P(ColunaDoPonteiro, MapsTheFrameOntoColumns) { EXPECT_EQ(ColunaGrade(GetParam().graus), GetParam().indice); }
 INSTANTIATE_TEST_SUITE_P(Casos, ColunaDoPonteiro,
-                         testing::Values(CasoIndice{LonMax, 0}, CasoIndice{LonMin, 953}, CasoIndice{53.0, 556}));
+                         testing::Values(CasoIndice{"LonMax", LonMax, 0}, CasoIndice{"LonMin", LonMin, 953},
+                                         CasoIndice{"53graus", 53.0, 556}),
+                         teste::PeloNome());
 
 struct CasoCelula {
+  const char* nome;
   double latitude;
   double longitude;
   int32_t linha;
@@ -46,8 +54,10 @@ TEST_P(CelulaProporcional, MapsTheFrameOntoTheLoadedGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CelulaProporcional,
-                         testing::Values(CasoCelula{30.0, 53.0, 350, 556}, CasoCelula{LatMin, LonMax, 0, 0},
-                                         CasoCelula{LatMax, LonMin, 799, 953}));
+                         testing::Values(CasoCelula{"Interior", 30.0, 53.0, 350, 556},
+                                         CasoCelula{"CantoNordeste", LatMin, LonMax, 0, 0},
+                                         CasoCelula{"CantoSudoeste", LatMax, LonMin, 799, 953}),
+                         teste::PeloNome());
 
 TEST(CelulaProporcional, FollowsTheSizeOfTheGrid) {
   TMatriz grade;
@@ -78,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, Altitude,
                                          CasoAltitude{1, 0, 0}, CasoAltitude{1, 1, 2},
                                          // Outside the grid: the nearest cell.
                                          CasoAltitude{-1, 1, 102}, CasoAltitude{2, 2, 7}, CasoAltitude{1, -5, 0},
-                                         CasoAltitude{0, 954, -9999}));
+                                         CasoAltitude{0, 954, -9999}),
+                         [](const auto& info) {
+                           return teste::NomeDeCaso("Linha" + std::to_string(info.param.linha) + "_Coluna" +
+                                                    std::to_string(info.param.coluna));
+                         });
 
 TEST_F(Altitude, PointerRowAtTheNorthernEdgeReadsRowZero) {
   EXPECT_EQ(AltitudeGrade(grade_, LinhaGrade(LatMin), ColunaGrade(LonMax)), 100);

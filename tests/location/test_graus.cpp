@@ -8,6 +8,7 @@
 #include "model/Erros.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -19,6 +20,7 @@ std::string Dms(int graus, int minutos, int segundos) {
 }
 
 struct CasoLeitura {
+  const char* nome;
   std::string dms;
   double graus;
 };
@@ -31,18 +33,23 @@ TEST_P(LeituraDms, GivesDegrees) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeituraDms,
-    testing::Values(CasoLeitura{Dms(29, 45, 0), 29.75}, CasoLeitura{Dms(27, 5, 0), 27.083333333333332},
-                    CasoLeitura{Dms(0, 0, 0), 0.0},
+    testing::Values(CasoLeitura{"29_45_00", Dms(29, 45, 0), 29.75},
+                    CasoLeitura{"27_05_00", Dms(27, 5, 0), 27.083333333333332},
+                    CasoLeitura{"00_00_00", Dms(0, 0, 0), 0.0},
                     // Minutes and seconds have no range test.
-                    CasoLeitura{Dms(29, 75, 0), 30.25}, CasoLeitura{Dms(29, 0, 90), 29 + 1.5 / 60},
+                    CasoLeitura{"Minutos75", Dms(29, 75, 0), 30.25},
+                    CasoLeitura{"Segundos90", Dms(29, 0, 90), 29 + 1.5 / 60},
                     // The separators are not examined.
-                    CasoLeitura{"29x45y00z", 29.75},
+                    CasoLeitura{"OutrosSeparadores", "29x45y00z", 29.75},
                     // Blanks around a digit are skipped; a sign is allowed.
-                    CasoLeitura{" 9\xB0" "5 ' 0\"", 9.0 + 5.0 / 60}, CasoLeitura{"-1\xB0" "00'00\"", -1.0},
+                    CasoLeitura{"BrancosEntreDigitos", " 9\xB0" "5 ' 0\"", 9.0 + 5.0 / 60},
+                    CasoLeitura{"Negativo", "-1\xB0" "00'00\"", -1.0},
                     // A short text reads its missing characters as blanks.
-                    CasoLeitura{"29\xB0" "45'0", 29.75}));
+                    CasoLeitura{"TextoCurto", "29\xB0" "45'0", 29.75}),
+    teste::PeloNome());
 
 struct CasoFalha {
+  const char* nome;
   std::string dms;
   std::string mensagem;
 };
@@ -60,14 +67,15 @@ TEST_P(DmsInvalido, RaisesTheConversionErrorNamingThePiece) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DmsInvalido,
-    testing::Values(CasoFalha{"  \xB0" "00'00\"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"29\xB0  '00\"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"29\xB0" "45'  \"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"2a\xB0" "45'00\"", "'2a' is not a valid floating point value"},
-                    CasoFalha{"29\xB0+ '00\"", "'+ ' is not a valid floating point value"},
-                    CasoFalha{"29\xB0" "4,'00\"", "'4,' is not a valid floating point value"},
-                    CasoFalha{"29\xB0" "45'", "'  ' is not a valid floating point value"},
-                    CasoFalha{"", "'  ' is not a valid floating point value"}));
+    testing::Values(CasoFalha{"GrausEmBranco", "  \xB0" "00'00\"", "'  ' is not a valid floating point value"},
+                    CasoFalha{"MinutosEmBranco", "29\xB0  '00\"", "'  ' is not a valid floating point value"},
+                    CasoFalha{"SegundosEmBranco", "29\xB0" "45'  \"", "'  ' is not a valid floating point value"},
+                    CasoFalha{"LetraNosGraus", "2a\xB0" "45'00\"", "'2a' is not a valid floating point value"},
+                    CasoFalha{"SoSinalNosMinutos", "29\xB0+ '00\"", "'+ ' is not a valid floating point value"},
+                    CasoFalha{"VirgulaNosMinutos", "29\xB0" "4,'00\"", "'4,' is not a valid floating point value"},
+                    CasoFalha{"SemSegundos", "29\xB0" "45'", "'  ' is not a valid floating point value"},
+                    CasoFalha{"Vazio", "", "'  ' is not a valid floating point value"}),
+    teste::PeloNome());
 
 struct CasoEscrita {
   double graus;
@@ -82,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, EscritaDms,
                          testing::Values(CasoEscrita{51.2, Dms(51, 12, 0)}, CasoEscrita{LatMin, Dms(27, 5, 0)},
                                          CasoEscrita{29.75, Dms(29, 45, 0)}, CasoEscrita{30.25, Dms(30, 15, 0)},
                                          CasoEscrita{29.9999999, Dms(29, 59, 59)},
-                                         CasoEscrita{LonMax, Dms(57, 38, 29)}));
+                                         CasoEscrita{LonMax, Dms(57, 38, 29)}),
+                         [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
 
 TEST(EscritaDms, NonFiniteIsAnInvalidOperation) {
   EXPECT_THROW(GrausParaDMS(std::numeric_limits<double>::quiet_NaN()), EPontoFlutuante);
@@ -106,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, IdaVolta,
                                          CasoIdaVolta{Dms(31, 30, 30), Dms(31, 30, 29)},
                                          CasoIdaVolta{Dms(29, 45, 0), Dms(29, 45, 0)},
                                          CasoIdaVolta{Dms(30, 0, 0), Dms(30, 0, 0)},
-                                         CasoIdaVolta{Dms(29, 75, 0), Dms(30, 15, 0)}));
+                                         CasoIdaVolta{Dms(29, 75, 0), Dms(30, 15, 0)}),
+                         [](const auto& info) { return teste::NomeDeCaso(info.param.digitado); });
 
 // Over every text of two-digit degrees a round trip loses at most one second
 // and never gains one.

@@ -109,7 +109,8 @@ TEST_P(ConsultasTeste, RespondemIgualComOContornoDoRelatorio) {
             mapa_.Layers[2].ProcurarForma(p, RelacaoContem, " ").Fim());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixture, ConsultasTeste, ::testing::ValuesIn(kConsultas));
+INSTANTIATE_TEST_SUITE_P(Casos, ConsultasTeste, ::testing::ValuesIn(kConsultas),
+                         [](const auto& info) { return std::string(info.param.onde); });
 
 TEST_F(CamadasMapaTeste, ContornoDoRelatorioEntraNoTopoESaiDeixandoAPilhaComoEstava) {
   ASSERT_TRUE(ConectaMapa(mapa_, Dados()));

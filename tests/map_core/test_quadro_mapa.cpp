@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "map_core/Mapa.h"
 #include "map_core/QuadroMapa.h"
@@ -12,6 +13,10 @@ struct CasoQuadro {
   double graus;
   double pixel;
 };
+
+std::string NomePeloPixel(const ::testing::TestParamInfo<CasoQuadro>& info) {
+  return "Pixel" + std::to_string(static_cast<int>(info.param.pixel));
+}
 
 class LongitudeParaXCasos : public ::testing::TestWithParam<CasoQuadro> {};
 class LatitudeParaYCasos : public ::testing::TestWithParam<CasoQuadro> {};
@@ -26,19 +31,21 @@ TEST_P(LatitudeParaYCasos, DaOPixel) {
 
 // The frame's edges, two inner places, and the state's bounding box, which
 // reaches beyond the frame and is not clamped.
-INSTANTIATE_TEST_SUITE_P(Quadro, LongitudeParaXCasos,
+INSTANTIATE_TEST_SUITE_P(Casos, LongitudeParaXCasos,
                          ::testing::Values(CasoQuadro{57.601665474977, 6},
                                            CasoQuadro{49.79166506035222, 448},
                                            CasoQuadro{51.2, 368}, CasoQuadro{53.0, 266},
                                            CasoQuadro{49.69166506035222, 454},
-                                           CasoQuadro{57.641665474977, 4}));
+                                           CasoQuadro{57.641665474977, 4}),
+                         NomePeloPixel);
 
-INSTANTIATE_TEST_SUITE_P(Quadro, LatitudeParaYCasos,
+INSTANTIATE_TEST_SUITE_P(Casos, LatitudeParaYCasos,
                          ::testing::Values(CasoQuadro{27.0633341605026, 34},
                                            CasoQuadro{33.760001174863, 413},
                                            CasoQuadro{30.0, 200}, CasoQuadro{29.0, 144},
                                            CasoQuadro{27.0833341605026, 35},
-                                           CasoQuadro{33.750001174863, 412}));
+                                           CasoQuadro{33.750001174863, 412}),
+                         NomePeloPixel);
 
 TEST(PontoDoPixel, CantosDoQuadroDaoOsGrausDasBordas) {
   const Mapa mapa;

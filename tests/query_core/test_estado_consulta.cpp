@@ -7,6 +7,7 @@
 #include "query_core/EstadoConsulta.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -49,6 +50,8 @@ TEST(EstadoConsulta, StartsEmpty) {
 }
 
 enum class Eixo { Latitude, Longitude };
+
+std::string NomeEixo(Eixo eixo) { return eixo == Eixo::Latitude ? "Latitude" : "Longitude"; }
 
 struct CasoLimite {
   Eixo eixo;
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLimite{Eixo::Longitude, Dms(49, 41, 30), true},
                     CasoLimite{Eixo::Longitude, Dms(57, 38, 29), true},
                     CasoLimite{Eixo::Longitude, Dms(57, 38, 30), false},
-                    CasoLimite{Eixo::Longitude, Reset, false}));
+                    CasoLimite{Eixo::Longitude, Reset, false}),
+    [](const auto& info) { return NomeEixo(info.param.eixo) + "_" + teste::NomeDeCaso(info.param.texto); });
 
 TEST(EstadoConsulta, TextThatIsNotANumberStoresNothing) {
   EstadoConsulta e = EstadoAnterior();
@@ -143,7 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoGraus{Eixo::Latitude, 29.583333333333332, Dms(29, 34, 59)},
                     CasoGraus{Eixo::Longitude, 49.0, ""}, CasoGraus{Eixo::Longitude, 58.0, ""},
                     CasoGraus{Eixo::Longitude, NaN, ""}, CasoGraus{Eixo::Longitude, 51.2, Dms(51, 12, 0)},
-                    CasoGraus{Eixo::Longitude, LonMin, Dms(49, 41, 29)}));
+                    CasoGraus{Eixo::Longitude, LonMin, Dms(49, 41, 29)}),
+    [](const auto& info) {
+      char graus[32];
+      std::snprintf(graus, sizeof graus, "%g", info.param.graus);
+      return NomeEixo(info.param.eixo) + "_" + teste::NomeDeCaso(graus);
+    });
 
 struct CasoAltitude {
   std::string texto;
@@ -161,7 +170,8 @@ TEST_P(AltitudeDigitada, KeepsTheTextAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, AltitudeDigitada,
                          testing::Values(CasoAltitude{"0", 0}, CasoAltitude{"1200", 1200}, CasoAltitude{"-9999", -9999},
-                                         CasoAltitude{" 12", 12}, CasoAltitude{"+7", 7}));
+                                         CasoAltitude{" 12", 12}, CasoAltitude{"+7", 7}),
+                         [](const auto& info) { return "Texto_" + teste::NomeDeCaso(info.param.texto); });
 
 TEST(EstadoConsulta, AltitudeInMetresWritesItsText) {
   EstadoConsulta e = EstadoAnterior();

@@ -4,6 +4,7 @@
 
 #include "leitura/Coordenadas.h"
 #include "treinador/Coordinates.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -22,7 +23,8 @@ TEST_P(NetworkInputs, AreNegativeDegreesInTheEvaluatorsOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkInputs,
                          testing::Values(InputCase{"27\xB0" "05'00\"", -27.0 + -5.0 / 60},
                                          InputCase{"53\xB0" "30'36\"", (-53.0 + -30.0 / 60) + -36.0 / 3600},
-                                         InputCase{"29\xB0" "45'00\"", -29.75}));
+                                         InputCase{"29\xB0" "45'00\"", -29.75}),
+                         [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
 
 TEST(NetworkInputs, ReadTheSameFromDecimalAndDmsForms) {
   const auto Dms = [](const char* texto) { return LerCoordenada(texto, Eixo::Longitude); };

@@ -25,7 +25,11 @@ TEST_P(Lombardi, FollowsThePublishedEquation) {
 INSTANTIATE_TEST_SUITE_P(Cases, Lombardi,
                          testing::Values(LombardiCase{40, 1600, 67.355},
                                          LombardiCase{120, 1440, 67.355 * std::pow(10.0, 0.85)},
-                                         LombardiCase{0, 1500, 0.0}));
+                                         LombardiCase{0, 1500, 0.0}),
+                         [](const auto& info) {
+                           return "Month" + std::to_string(static_cast<int>(info.param.r)) + "mm_Year" +
+                                  std::to_string(static_cast<int>(info.param.P)) + "mm";
+                         });
 
 TEST(Rules, EnergiesFollowTheirEquationsAndCaps) {
   EXPECT_NEAR(EnergyFoster(10), 0.119 + 0.0873, 1e-12);
@@ -107,7 +111,11 @@ TEST_P(BadNormalsRow, IsRejectedNamingItsLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadNormalsRow,
                          testing::Values(BadNormals{"150", "the months add up to 1250.0"},
                                          BadNormals{"1o0", "p_jan '1o0' is not a number"},
-                                         BadNormals{"100,7", "expected 22 columns"}));
+                                         BadNormals{"100,7", "expected 22 columns"}),
+                         [](const auto& info) {
+                           const std::string& j = info.param.january;
+                           return std::string(j == "150" ? "MonthsDoNotAddUp" : j == "1o0" ? "NotANumber" : "ExtraColumn");
+                         });
 
 }  // namespace
 }  // namespace tormalis

@@ -45,6 +45,7 @@ TEST(StationTable, ReadsDecimalAndDmsRowsSkippingCommentsAndBlankLines) {
 }
 
 struct MalformedCase {
+  const char* name;
   std::string row;
   std::string message;
 };
@@ -64,16 +65,17 @@ TEST_P(MalformedRow, IsRejectedNamingItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedRow,
-    testing::Values(MalformedCase{"Short,30,53,100,1,2,3", "expected 52 columns"},
-                    MalformedCase{"Long,30,53,100" + Targets(1) + ",9", "found 53"},
-                    MalformedCase{",30,53,100" + Targets(1), "no name"},
-                    MalformedCase{"X,30;5,53,100" + Targets(1), "Latitude inv\xE1lida: \"30;5\""},
-                    MalformedCase{"X,30,53x,100" + Targets(1), "Longitude inv\xE1lida: \"53x\""},
-                    MalformedCase{"X,30,48,100" + Targets(1), "Longitude 48 n\xE3o definida."},
-                    MalformedCase{"X,30,53,cem" + Targets(1), "altitude 'cem'"},
-                    MalformedCase{"X,30,53,100" + Targets(1).replace(1, 8, "1;5"), "target 0 (column 5)"},
-                    MalformedCase{"X,30,53,100" + Targets(1).replace(1, 8, ""), "target 0 (column 5) ''"},
-                    MalformedCase{"\"X,30,53,100" + Targets(1), "quoted field is not closed"}));
+    testing::Values(MalformedCase{"Short", "Short,30,53,100,1,2,3", "expected 52 columns"},
+                    MalformedCase{"Long", "Long,30,53,100" + Targets(1) + ",9", "found 53"},
+                    MalformedCase{"NoName", ",30,53,100" + Targets(1), "no name"},
+                    MalformedCase{"BadLatitude", "X,30;5,53,100" + Targets(1), "Latitude inv\xE1lida: \"30;5\""},
+                    MalformedCase{"BadLongitude", "X,30,53x,100" + Targets(1), "Longitude inv\xE1lida: \"53x\""},
+                    MalformedCase{"LongitudeOutsideTheFrame", "X,30,48,100" + Targets(1), "Longitude 48 n\xE3o definida."},
+                    MalformedCase{"BadAltitude", "X,30,53,cem" + Targets(1), "altitude 'cem'"},
+                    MalformedCase{"BadTarget", "X,30,53,100" + Targets(1).replace(1, 8, "1;5"), "target 0 (column 5)"},
+                    MalformedCase{"EmptyTarget", "X,30,53,100" + Targets(1).replace(1, 8, ""), "target 0 (column 5) ''"},
+                    MalformedCase{"UnclosedQuote", "\"X,30,53,100" + Targets(1), "quoted field is not closed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StationTable, WithoutHeaderIsRejected) {
   EXPECT_THROW(ParseStationTable("# only a comment\n\n"), Erro);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "model/Erros.h"
 #include "treinador/Training.h"
@@ -114,7 +115,15 @@ TEST_P(OptionCheck, RejectsBadValues) {
 INSTANTIATE_TEST_SUITE_P(Cases, OptionCheck,
                          testing::Values(BadOptions{0, 2, 0.01, 4}, BadOptions{3, 0, 0.01, 4},
                                          BadOptions{3, 2, -1.0, 4}, BadOptions{3, 2, NAN, 4},
-                                         BadOptions{3, 2, 0.01, 0}));
+                                         BadOptions{3, 2, 0.01, 0}),
+                         [](const auto& info) {
+                           const BadOptions& o = info.param;
+                           if (o.s1 < 1) return std::string("NoFirstLayer");
+                           if (o.s2 < 1) return std::string("NoSecondLayer");
+                           if (std::isnan(o.lambda)) return std::string("LambdaNaN");
+                           if (o.lambda < 0) return std::string("NegativeLambda");
+                           return std::string("NoStarts");
+                         });
 
 }  // namespace
 }  // namespace tormalis
