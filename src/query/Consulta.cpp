@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,6 +21,7 @@
 #include "map_core/Mapa.h"
 #include "app/Mensagens.h"
 #include "query/PainelResultados.h"
+#include "query/PrecedenciaAceleradores.h"
 #include "app/Sobre.h"
 #include "app/TextoQt.h"
 #include "report/VisaoEstado.h"
@@ -79,6 +81,12 @@ void TFConsulta::LigarEventos() {
           [this](Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
             Protegido(this, [&] { Map1MouseUp(botao, shift, x, y); });
           });
+  // The button's "&Relatório" and the label's "&Altitude:" share their
+  // letters with the menu bar's "&Relatório" and "&Ajuda": the controls win.
+  new PrecedenciaAceleradores(menuBar(),
+                              {Label18, Label17, Label2, LLocalidades, Calculalalo, BtnRelat,
+                               BtnOk},
+                              this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [this] { Protegido(this, [&] { AjudaF1(); }); });
 }

@@ -153,7 +153,11 @@ void TFConsulta::MontarControles() {
   PageControl1 = new PainelResultados(cliente);
   PageControl1->setGeometry(8, 456, 633, 97);
 
-  // Above the map panel and the map.
+  // The input group stands inside the municipality panel's rectangle: it
+  // goes on top, or the panel would take every click meant for its inputs.
+  GroupBox2->raise();
+  // The crosshair above the map panel and the map; its lines and labels let
+  // the pointer through to the map.
   Mira = std::make_unique<MiraConsulta>(cliente, Panel3, Map1);
 
   // Disabled until the activation finds the data folder.

@@ -33,6 +33,8 @@ QLabel* Rotulo(QWidget* painel, const char* nome, int x, int y) {
   QFont fonte = rotulo->font();
   fonte.setBold(true);
   rotulo->setFont(fonte);
+  // A reading of the point, not a control: the map beneath takes the pointer.
+  rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   return rotulo;
 }
 
