@@ -20,6 +20,11 @@ packages=(
   libbenchmark-dev    # Google Benchmark for the speed targets
   xvfb                # a virtual display for looking at the real window
   xauth               # needed by xvfb-run
+  openbox             # a window manager for the window test on the virtual display
+  xdotool             # moves the pointer, clicks and types in the window test
+  x11-utils           # xwininfo and xprop: window positions, the window manager's readiness
+  xclip               # reads the report's text from the clipboard in the window test
+  imagemagick         # import: the window test's screenshot
   poppler-utils       # pdftotext, to check printed reports in tests
   fonts-dejavu-core   # a sans-serif font for the offscreen platform
 )

@@ -4,16 +4,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <optional>
 
 #include "app/DialogoPalavras.h"
 #include "app/IndiceAjuda.h"
+#include "app/LugarJanela.h"
 #include "app/Mensagens.h"
 #include "app/TextoQt.h"
 
@@ -110,25 +112,36 @@ class AjudaHtml::Janela : public QWidget {
   QTextBrowser* Visualizador() const { return visualizador_; }
   DialogoPalavras* Procura() const { return procura_; }
 
+ protected:
+  // Escape closes the help, as it closes the report and the about box.
+  void keyPressEvent(QKeyEvent* evento) override {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(evento);
+  }
+
  private:
   // The first time, beside the program's window where the screen has room,
-  // so the help and the window it explains can be read together.
+  // so the help and the window it explains can be read together; the whole
+  // window on the screen, its frame included. Until the window's own frame
+  // is known, the owner's, drawn by the same window manager, stands for it.
   void Posicionar() {
     posicionada_ = true;
     QWidget* dono = dono_.data();
     const QScreen* tela = dono != nullptr ? dono->screen() : QGuiApplication::primaryScreen();
     if (tela == nullptr) return;
     const QRect area = tela->availableGeometry();
-    const QSize tamanho = size().boundedTo(area.size());
-    QPoint canto = area.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2);
+    std::optional<QRect> aoLado;
+    QMargins margens;
     if (dono != nullptr && dono->isVisible()) {
-      const QRect janela = dono->frameGeometry();
-      canto = QPoint(janela.right() + 8, janela.top());
+      aoLado = dono->frameGeometry();
+      margens = Margens(*dono);
     }
-    canto.setX(std::clamp(canto.x(), area.left(), area.right() + 1 - tamanho.width()));
-    canto.setY(std::clamp(canto.y(), area.top(), area.bottom() + 1 - tamanho.height()));
-    resize(tamanho);
-    move(canto);
+    ColocarNaTela(*this, area, [area, aoLado, tamanho = size()](const QMargins& m) {
+      return LugarJanela(area, aoLado, m, tamanho);
+    }, margens);
   }
 
   QPointer<QWidget> dono_;

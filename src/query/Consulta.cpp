@@ -18,6 +18,7 @@
 #include "query/EditMascara.h"
 #include "report/ExibirRelatorio.h"
 #include "app/LinksWeb.h"
+#include "app/LugarJanela.h"
 #include "map_core/Mapa.h"
 #include "app/Mensagens.h"
 #include "query/PainelResultados.h"
@@ -103,7 +104,13 @@ void TFConsulta::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
   if (ativada_) return;
   ativada_ = true;
-  if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+  // At the centre of the screen, the whole window on it, frame included.
+  if (QScreen* tela = screen()) {
+    const QRect area = tela->availableGeometry();
+    ColocarNaTela(*this, area, [area, tamanho = size()](const QMargins& margens) {
+      return LugarJanela(area, std::nullopt, margens, tamanho);
+    });
+  }
   // The set-up runs once, when the window is up; later activations (back
   // from a modal window or another program) change nothing.
   QTimer::singleShot(0, this, [this] { Protegido(this, [&] { FormActivate(); }); });

@@ -1,9 +1,15 @@
 #include "query/PainelResultados.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <algorithm>
 
 #include "app/FormatoNumero.h"
 #include "app/TextoQt.h"
@@ -37,6 +43,47 @@ constexpr int kTopoCaixa = 24;
 constexpr int kLarguraCaixa = 55;
 constexpr int kAlturaCaixa = 21;
 
+// The "EI" group. The "30" of EI30 stands right after the caption as a
+// subscript: its baseline a quarter of the caption's height lower, in a face
+// three quarters of the caption's and never under 8 pixels (a 5-pixel face
+// is a smudge on screen). It follows the caption wherever the style and the
+// font put it.
+class GrupoEI : public QGroupBox {
+ public:
+  explicit GrupoEI(QWidget* pai)
+      : QGroupBox(QStringLiteral("EI"), pai), indice_(new QLabel(QStringLiteral("30"), this)) {
+    indice_->setObjectName(QStringLiteral("Label30"));
+    PosicionarIndice();
+  }
+
+ protected:
+  void changeEvent(QEvent* evento) override {
+    QGroupBox::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+      PosicionarIndice();
+  }
+
+ private:
+  void PosicionarIndice() {
+    QStyleOptionGroupBox opcao;
+    initStyleOption(&opcao);
+    const QRect legenda =
+        style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, this);
+    const QFontMetrics metricas(font());
+    const int altura = QFontInfo(font()).pixelSize();
+    QFont pequena = font();
+    pequena.setPixelSize(std::max(8, (3 * altura + 2) / 4));
+    indice_->setFont(pequena);
+    indice_->adjustSize();
+    // The caption is drawn from the top of its rectangle.
+    const int linhaBase = legenda.top() + metricas.ascent() + (altura + 2) / 4;
+    indice_->move(legenda.left() + metricas.horizontalAdvance(title()) + 1,
+                  linhaBase - QFontMetrics(pequena).ascent());
+  }
+
+  QLabel* indice_;
+};
+
 QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y) {
   auto* rotulo = new QLabel(ParaQString(texto), pai);
   rotulo->move(x, y);
@@ -62,17 +109,8 @@ void PainelResultados::CriarAba(size_t aba) {
 
   auto* grupoKE = new QGroupBox("KE>25", folha);
   grupoKE->setGeometry(16, 4, 289, 57);
-  auto* grupoEI = new QGroupBox("EI", folha);
+  auto* grupoEI = new GrupoEI(folha);
   grupoEI->setGeometry(320, 4, 289, 57);
-
-  // The "30" of EI30, a subscript beside the group's caption.
-  auto* indice = new QLabel("30", grupoEI);
-  indice->setObjectName("Label30");
-  indice->setGeometry(18, 8, 10, 10);
-  QFont pequena(QStringLiteral("MS Serif"));
-  pequena.setStyleHint(QFont::Serif);
-  pequena.setPixelSize(5);
-  indice->setFont(pequena);
 
   for (int q = 0; q < 4; ++q) {
     QGroupBox* grupo = q < 2 ? grupoKE : grupoEI;

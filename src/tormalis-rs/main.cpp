@@ -8,6 +8,7 @@
 #include "app/Ajuda.h"
 #include "query/Consulta.h"
 #include "app/Mensagens.h"
+#include "app/TraducaoQt.h"
 #include "model/Plataforma.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tormalis::kTituloAplicacao));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tormalis::kTituloAplicacao));
+  tormalis::InstalarTraducaoQt(aplicacao);
 
   const std::string pasta = tormalis::PastaExecutavel();
   tormalis::DefinirArquivoAjuda(pasta + "Ajuda.html");

@@ -152,3 +152,16 @@ TEST_F(Ajuda, AnOpenHelpDoesNotKeepTheProgramRunning) {
   limite.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
 }
+
+TEST_F(Ajuda, EscapeClosesTheHelpWindow) {
+  AjudaHtml ajuda(Arquivo(), nullptr);
+  ajuda.Topico(7);
+  QWidget* janela = ajuda.Visualizador()->window();
+  janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+  QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(janela->isVisible());
+  // Asked again, it comes back.
+  ajuda.Topico(7);
+  EXPECT_TRUE(janela->isVisible());
+}

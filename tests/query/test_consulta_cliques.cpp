@@ -7,25 +7,21 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCursor>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
 #include <functional>
-#include <optional>
 
 #include "app/Ajuda.h"
 #include "app/TextoQt.h"
 #include "map/WidgetMapa.h"
-#include "map_core/QuadroMapa.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/PainelResultados.h"
@@ -54,10 +50,8 @@ Alvo SetaAltitude(TFConsulta& j, QStyle::SubControl seta) {
   opcao.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
   opcao.buttonSymbols = j.spbAlt->buttonSymbols();
   opcao.frame = j.spbAlt->hasFrame();
-  const QRect seta_ =
-      j.spbAlt->style()->subControlRect(QStyle::CC_SpinBox, &opcao,
-                                        seta, j.spbAlt);
-  return {j.spbAlt, seta_.center()};
+  const QRect area = j.spbAlt->style()->subControlRect(QStyle::CC_SpinBox, &opcao, seta, j.spbAlt);
+  return {j.spbAlt, area.center()};
 }
 
 Alvo Aba(TFConsulta& j, int aba) {
@@ -116,8 +110,8 @@ std::string ModalDe(const std::function<void(const bool& aberta)>& acao) {
   return nome;
 }
 
-// Waits while the window's events run: an accelerator presses its button
-// a moment later, as Qt shows the press.
+// Lets the window's events run until the condition holds, 5 seconds at most:
+// an accelerator presses its button a moment later, as Qt animates the press.
 bool Esperar(const std::function<bool()>& condicao) { return QTest::qWaitFor(condicao, 5000); }
 
 class AjudaVista : public ServicoAjuda {
@@ -128,8 +122,8 @@ class AjudaVista : public ServicoAjuda {
   void Topico(int contexto) override { topicos.push_back(contexto); }
 };
 
-// One data folder for the whole suite; a fresh window for every case, active,
-// with the focus in a result box, a control that no case clicks first.
+// One data folder for the whole suite; a fresh window for every case, shown,
+// set up and active.
 class JanelaDoUsuario {
  public:
   static void CriarPasta() {
@@ -146,8 +140,10 @@ class JanelaDoUsuario {
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     ASSERT_TRUE(mensagens.lista.empty());
-    janela->PageControl1->Caixa(0)->setFocus();
   }
+
+  // The focus in a result box, a control that no case clicks or types to.
+  void FocoNeutro() { janela->PageControl1->Caixa(0)->setFocus(); }
 
   MensagensCapturadas mensagens;
   std::shared_ptr<AjudaVista> ajuda = std::make_shared<AjudaVista>();
@@ -181,6 +177,7 @@ class CasosClique : public ::testing::TestWithParam<CasoClique>, protected Janel
 
 TEST_P(CasosClique, ThePersonSeesWhatTheControlDoes) {
   Abrir();
+  FocoNeutro();
   const CasoClique& caso = GetParam();
   if (caso.preparar) caso.preparar(*janela);
   const std::string modal = ModalDe([&](const bool&) {
@@ -350,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosClique, ::testing::ValuesIn(Cliques()),
 
 // A control's centre is the control, for every control a person clicks; the
 // lines and labels of the crosshair are never found there.
-TEST(CasosCliqueCobertura, NoControlCoversAnother) {
+TEST(JanelaComoPessoa, NoControlCoversAnother) {
   JanelaDoUsuario::CriarPasta();
   JanelaDoUsuario usuario;
   usuario.Abrir();
@@ -396,6 +393,7 @@ class CasosTecla : public ::testing::TestWithParam<CasoTecla>, protected JanelaD
 
 TEST_P(CasosTecla, ThePersonSeesWhatTheKeyDoes) {
   Abrir();
+  FocoNeutro();
   const CasoTecla& caso = GetParam();
   if (caso.foco) caso.foco(*janela)->setFocus();
   for (const PassoTecla& passo : caso.passos) {
@@ -475,14 +473,14 @@ std::vector<CasoTecla> Teclas() {
 INSTANTIATE_TEST_SUITE_P(Casos, CasosTecla, ::testing::ValuesIn(Teclas()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// From a fresh window, Tab walks the controls in the window's order and
-// comes back round.
-TEST(CasosTeclaOrdem, TabWalksTheControlsInOrder) {
+// A fresh window starts in the latitude box; Tab walks the controls in the
+// window's order and comes back round.
+TEST(JanelaComoPessoa, TabWalksTheControlsInOrder) {
   JanelaDoUsuario::CriarPasta();
   JanelaDoUsuario usuario;
   usuario.Abrir();
   TFConsulta& j = *usuario.janela;
-  j.PrecLaAux->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), j.PrecLaAux);
   std::vector<QWidget*> esperada{j.PrecLoAux, j.spbAlt, j.Calculalalo, j.BtnRelat,
                                  j.LBLocalidade, j.BtnOk, j.PageControl1->tabBar()};
   for (size_t slot = 0; slot < 4; ++slot) esperada.push_back(j.PageControl1->Caixa(slot));
@@ -493,6 +491,39 @@ TEST(CasosTeclaOrdem, TabWalksTheControlsInOrder) {
     vista.push_back(QApplication::focusWidget());
   }
   EXPECT_EQ(vista, esperada);
+  JanelaDoUsuario::ApagarPasta();
+}
+
+}  // namespace
+
+namespace {
+
+// Escape closes the report and the about box, as it closes the help.
+TEST(JanelaComoPessoa, EscapeClosesTheReportAndTheAboutBox) {
+  JanelaDoUsuario::CriarPasta();
+  JanelaDoUsuario usuario;
+  usuario.Abrir();
+  TFConsulta& j = *usuario.janela;
+  const std::vector<std::function<void()>> abrir{
+      [&] { Clicar(Centro(j.BtnRelat)); },
+      [&] {
+        Clicar(ItemMenu(j.menuBar(), j.A->menuAction()));
+        Clicar(ItemMenu(j.A, j.Sobre1));
+      }};
+  for (const auto& acao : abrir) {
+    QString aberta;
+    bool fechou = false;
+    EXPECT_TRUE(ComJanelaModal(acao, [&](QWidget* modal) {
+      aberta = modal->objectName();
+      modal->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+      QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+      fechou = !modal->isVisible();
+    }));
+    EXPECT_TRUE(fechou) << aberta.toStdString();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  }
   JanelaDoUsuario::ApagarPasta();
 }
 

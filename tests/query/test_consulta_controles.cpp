@@ -6,12 +6,14 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
+#include "query/FonteJanela.h"
 #include "app/FormatoNumero.h"
 #include "query/MiraConsulta.h"
 #include "query/PainelResultados.h"
@@ -122,9 +124,58 @@ TEST(PainelResultados, GroupsAndLabelsOfOneTab) {
   QStringList rotulos;
   for (QLabel* r : folha->findChildren<QLabel*>()) rotulos << r->text();
   EXPECT_EQ(rotulos, QStringList({"F", "W&M", "30", "F", "W&M"}));
-  auto* trinta = grupos[1]->findChild<QLabel*>("Label30");
-  ASSERT_NE(trinta, nullptr);
-  EXPECT_EQ(trinta->geometry(), QRect(18, 8, 10, 10));
+  EXPECT_NE(grupos[1]->findChild<QLabel*>("Label30"), nullptr);
+}
+
+namespace {
+
+// The box around the dark pixels of a picture of a widget.
+QRect Tinta(const QImage& imagem) {
+  QRect tinta;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (qGray(imagem.pixel(x, y)) < 128) tinta |= QRect(x, y, 1, 1);
+  return tinta;
+}
+
+}  // namespace
+
+// On every tab the "30" of EI30 reads as a subscript of the caption "EI":
+// tall enough to read, right after the caption, its foot below the caption's.
+TEST(PainelResultados, TheThirtyOfEi30IsALegibleSubscriptOfTheCaption) {
+  QWidget janela;
+  janela.setFont(FonteJanela());
+  PainelResultados painel(&janela);
+  painel.setGeometry(8, 456, 633, 97);
+  janela.show();
+  for (int aba = 0; aba < painel.count(); ++aba) {
+    SCOPED_TRACE(aba);
+    painel.setCurrentIndex(aba);
+    auto* grupo = painel.widget(aba)->findChildren<QGroupBox*>()[1];
+    auto* trinta = grupo->findChild<QLabel*>("Label30");
+    ASSERT_NE(trinta, nullptr);
+    ASSERT_TRUE(trinta->isVisible());
+    EXPECT_GE(trinta->size().width(), trinta->sizeHint().width());
+    EXPECT_GE(trinta->size().height(), trinta->sizeHint().height());
+
+    // The caption alone, then the subscript, each as the screen shows it.
+    trinta->hide();
+    const QRect legenda = Tinta(grupo->grab(QRect(0, 0, 60, 20)).toImage());
+    trinta->show();
+    const QRect indice = Tinta(trinta->grab().toImage()).translated(trinta->pos());
+    ASSERT_FALSE(legenda.isEmpty());
+    ASSERT_FALSE(indice.isEmpty());
+    EXPECT_GE(indice.height(), 6) << "digits this short do not read";
+    EXPECT_LT(indice.height(), legenda.height());
+    EXPECT_GE(indice.left() - legenda.right(), 1);
+    EXPECT_LE(indice.left() - legenda.right(), 4);
+    EXPECT_GE(indice.bottom() - legenda.bottom(), 2);
+    EXPECT_LE(indice.bottom() - legenda.bottom(), 5);
+    EXPECT_GT(indice.top(), legenda.top());
+    // Clear of the boxes' labels below.
+    for (QLabel* rotulo : grupo->findChildren<QLabel*>())
+      if (rotulo != trinta) EXPECT_FALSE(rotulo->geometry().intersects(trinta->geometry()));
+  }
 }
 
 TEST(PainelResultados, FormatsKeWithTwoDecimalsAndEiWhole) {
