@@ -34,6 +34,9 @@ TORMALIS=$(realpath "$2")
 SAIDA=$(realpath "$3")
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# For a sanitizer build: the leaks of the system's libraries that only the X11
+# platform brings in are left out; the program's own are still found.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan_x11.supp"
 
 # A folder of its own beside the build, so the report's files land there.
 PASTA=$(mktemp -d "$SAIDA/janela_no_x.XXXXXX")
@@ -54,6 +57,10 @@ trap terminar EXIT
 
 falhar() {
   echo "FALHOU: $*" >&2
+  if [[ -s "$PASTA/programa.log" ]]; then
+    echo "--- saída do programa:" >&2
+    grep -v '^QStandardPaths: XDG_RUNTIME_DIR' "$PASTA/programa.log" | tail -40 >&2 || true
+  fi
   import -window root "$SAIDA/janela_no_x_falha.png" 2> /dev/null || true
   echo "(tela em $SAIDA/janela_no_x_falha.png)" >&2
   exit 1
