@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/CarregarRedes.h"
 #include "model/Cp1252.h"
+#include "model/IdentidadeRedes.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "model/TabelaErosividade.h"
@@ -77,6 +79,51 @@ TEST(ConjuntoRedes, GivesAPlausibleTableAtEveryMunicipalSeat) {
       EXPECT_LE(tabela[48 + q], kFaixaAnual[q].maximo) << nome << ", quantity " << q;
     }
   }
+}
+
+}  // namespace
+}  // namespace tormalis
+
+namespace tormalis {
+namespace {
+
+// A network trained into a constant would show one value over the whole
+// state (every February network of an earlier set did). Each network's
+// outputs over the 497 seats must span a good part of its target range
+// (mint..maxt, the range it was trained on); the trainer refuses below 10 %.
+TEST(ConjuntoRedes, NenhumaRedeEPlanaNasSedes) {
+  TBDErosividade bd;
+  bd.LerArquivo(kDados + "ERRS.bin");
+  ASSERT_EQ(bd.Quantidade(), 497);
+  const TConsulta avaliador;
+  std::vector<double> menor(48, 1e300), maior(48, -1e300);
+  for (int i = 0; i < bd.Quantidade(); ++i) {
+    TLocalidade sede;
+    bd.ObterLocalidade(static_cast<uint16_t>(i), sede);
+    const Celula celula =
+        CelulaLocalidade(Conjunto().GradeAltitude, DMSParaGraus(sede.Latitude), DMSParaGraus(sede.Longitude));
+    const int32_t altitude = AltitudeGrade(Conjunto().GradeAltitude, celula.linha, celula.coluna);
+    for (int j = 0; j < 48; ++j) {
+      const double v = avaliador.Avaliar(sede.Latitude, sede.Longitude, altitude, Conjunto().Redes[j]);
+      menor[j] = std::min(menor[j], v);
+      maior[j] = std::max(maior[j], v);
+    }
+  }
+  for (int j = 0; j < 48; ++j) {
+    const TRedeNeura& rede = Conjunto().Redes[j];
+    const double faixa = rede.maxt().Elementos[0][0] - rede.mint().Elementos[0][0];
+    EXPECT_GE(maior[j] - menor[j], 0.1 * faixa)
+        << "network " << j << " (month " << j / 4 + 1 << ", quantity " << j % 4 << ") spans " << menor[j] << " to "
+        << maior[j] << " over the seats, against a target range of " << faixa;
+  }
+}
+
+// The folder's identity file names the set it ships with.
+TEST(ConjuntoRedes, IdentidadeDoConjuntoConfere) {
+  const IdentidadeRedes id = IdentificarRedes(kDados);
+  EXPECT_EQ(id.aviso, "") << Cp1252ParaUtf8(id.aviso);
+  EXPECT_FALSE(id.nome.empty());
+  EXPECT_TRUE(id.demonstracao);
 }
 
 }  // namespace

@@ -39,5 +39,31 @@ TEST(ReconstrucaoDados, FerramentasRefazemOsArquivosComOsMesmosBytes) {
   EXPECT_EQ(arquivos, 17);  // ERRS.bin, rs_alt.txt and three shapefiles of five files
 }
 
+// The station table and the network set: the table from the committed
+// sources and Dados, then the trainer with the options of `make dados`
+// (without the leave-one-out errors, which the files do not depend on).
+TEST(ReconstrucaoDados, TabelaDeEstacoesERedesSaemComOsMesmosBytes) {
+  teste::PastaTemporaria pasta;
+  const std::filesystem::path ferramentas = std::filesystem::path(TORMALIS_BUILD) / "tools";
+  const std::string tabela = (pasta.Caminho() / "estacoes.csv").string();
+  const std::string estacoes = "\"" + (ferramentas / "estacoes" / "estacoes").string() + "\" \"" +
+                               (kFonte / "data" / "estacoes").string() + "\" \"" + (kFonte / "Dados").string() +
+                               "\" \"" + tabela + "\" > /dev/null";
+  ASSERT_EQ(std::system(estacoes.c_str()), 0);
+  EXPECT_TRUE(teste::LerArquivoInteiro(tabela) == teste::LerArquivoInteiro(kFonte / "data" / "estacoes" / "estacoes.csv"))
+      << "estacoes.csv differs from the committed file; run make dados and commit";
+  const std::string treinador = "\"" + (ferramentas / "treinador" / "treinador").string() + "\" \"" + tabela +
+                                "\" \"" + pasta.Texto() + "\" " TORMALIS_TREINADOR_OPCOES " --seats \"" +
+                                (kFonte / "Dados").string() + "\" --no-leave-one-out --quiet --report outro.csv" +
+                                " --name \"" TORMALIS_TREINADOR_NOME "\" --demonstration > /dev/null";
+  ASSERT_EQ(std::system(treinador.c_str()), 0);
+  for (const char* arquivo : {"W1.txt", "W2.txt", "W3.txt", "b1.txt", "b2.txt", "b3.txt", "minp.txt", "maxp.txt",
+                              "mint.txt", "maxt.txt", "redes.txt"}) {
+    SCOPED_TRACE(arquivo);
+    EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / arquivo) == teste::LerArquivoInteiro(kFonte / "Dados" / arquivo))
+        << "differs from the committed file; run make dados and commit Dados";
+  }
+}
+
 }  // namespace
 }  // namespace tormalis

@@ -98,6 +98,7 @@ struct IdentidadeRuim {
 };
 
 std::string NomeCaso(const testing::TestParamInfo<IdentidadeRuim>& info) { return info.param.nome; }
+void PrintTo(const IdentidadeRuim& c, std::ostream* os) { *os << c.nome; }
 
 class IdentidadeRuimTeste : public IdentidadeRedesTeste, public testing::WithParamInterface<IdentidadeRuim> {};
 

@@ -10,9 +10,12 @@ namespace tormalis {
 namespace {
 
 struct InputCase {
+  const char* name;
   std::string dms;
   double input;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 class NetworkInputs : public testing::TestWithParam<InputCase> {};
 
@@ -21,10 +24,11 @@ TEST_P(NetworkInputs, AreNegativeDegreesInTheEvaluatorsOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkInputs,
-                         testing::Values(InputCase{"27\xB0" "05'00\"", -27.0 + -5.0 / 60},
-                                         InputCase{"53\xB0" "30'36\"", (-53.0 + -30.0 / 60) + -36.0 / 3600},
-                                         InputCase{"29\xB0" "45'00\"", -29.75}),
-                         [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
+                         testing::Values(InputCase{"Minutes", "27\xB0" "05'00\"", -27.0 + -5.0 / 60},
+                                         InputCase{"MinutesAndSeconds", "53\xB0" "30'36\"",
+                                                   (-53.0 + -30.0 / 60) + -36.0 / 3600},
+                                         InputCase{"ExactQuarter", "29\xB0" "45'00\"", -29.75}),
+                         [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
 TEST(NetworkInputs, ReadTheSameFromDecimalAndDmsForms) {
   const auto Dms = [](const char* texto) { return LerCoordenada(texto, Eixo::Longitude); };

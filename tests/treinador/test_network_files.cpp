@@ -43,12 +43,12 @@ std::string SyntheticTable() {
   return csv;
 }
 
-TrainingOptions Quick() {
-  TrainingOptions o;
-  o.s1 = 2;
-  o.s2 = 2;
-  o.lambda = 0.01;
-  o.starts = 1;
+SetOptions Quick() {
+  SetOptions o;
+  o.fit.s1 = 2;
+  o.fit.s2 = 2;
+  o.fit.lambda = 0.01;
+  o.fit.starts = 1;
   return o;
 }
 
@@ -146,9 +146,36 @@ TEST_F(WrittenSet, ReportHasOneRowPerNetwork) {
   const std::string csv = ReportCsv(Set().results, 12);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 49);
   EXPECT_EQ(csv.substr(0, csv.find('\n')),
-            "network,month,quantity,stations,target_mean,rmse_training,rmse_leave_one_out,"
-            "rmse_leave_one_out_percent");
-  EXPECT_NE(csv.find("\n47,12,EI30_WM,12,"), std::string::npos);
+            "network,month,quantity,stations,attempts,output_span_fraction,target_mean,rmse_training,"
+            "rmse_leave_one_out,rmse_leave_one_out_percent");
+  EXPECT_NE(csv.find("\n47,12,EI30_WM,12,1,"), std::string::npos);
+}
+
+TEST_F(WrittenSet, WithoutLeaveOneOutTheNetworksAreTheSame) {
+  SetOptions o = Quick();
+  o.leaveOneOut = false;
+  const auto results = TrainNetworkSet(Set().stations, o);
+  for (size_t j = 0; j < results.size(); ++j) {
+    EXPECT_EQ(PackParameters(results[j].network), PackParameters(Set().networks[j])) << j;
+    EXPECT_EQ(results[j].leaveOneOut.size(), 0) << j;
+  }
+  const std::string csv = ReportCsv(results, 12);
+  EXPECT_NE(csv.find("\n0,1,KE25_Foster,12,1,"), std::string::npos);
+  EXPECT_EQ(csv.substr(csv.find("\n1,1,") - 2, 3), ",,\n") << "empty leave-one-out columns";
+}
+
+TEST(NetworkSet, AFlatNetworkIsRefusedByName) {
+  SetOptions o = Quick();
+  o.fit.lambda = 1e6;
+  o.leaveOneOut = false;
+  try {
+    TrainNetworkSet(ParseStationTable(SyntheticTable()), o);
+    FAIL();
+  } catch (const Erro& e) {
+    EXPECT_NE(std::string(e.what()).find("network 0 (January, KE25_Foster): stays flat after 4 rounds"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(NetworkSet, NeedsThreeStations) {

@@ -5,6 +5,7 @@
 #include "leitura/Coordenadas.h"
 #include "treinador/Coordinates.h"
 #include "model/Erros.h"
+#include "tests/support/NomeCaso.h"
 #include "treinador/StationTable.h"
 
 namespace tormalis {
@@ -50,6 +51,8 @@ struct MalformedCase {
   std::string message;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedRow : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedRow, IsRejectedNamingItsLine) {
@@ -65,17 +68,19 @@ TEST_P(MalformedRow, IsRejectedNamingItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedRow,
-    testing::Values(MalformedCase{"Short", "Short,30,53,100,1,2,3", "expected 52 columns"},
-                    MalformedCase{"Long", "Long,30,53,100" + Targets(1) + ",9", "found 53"},
+    testing::Values(MalformedCase{"TooFewColumns", "Short,30,53,100,1,2,3", "expected 52 columns"},
+                    MalformedCase{"TooManyColumns", "Long,30,53,100" + Targets(1) + ",9", "found 53"},
                     MalformedCase{"NoName", ",30,53,100" + Targets(1), "no name"},
                     MalformedCase{"BadLatitude", "X,30;5,53,100" + Targets(1), "Latitude inv\xE1lida: \"30;5\""},
                     MalformedCase{"BadLongitude", "X,30,53x,100" + Targets(1), "Longitude inv\xE1lida: \"53x\""},
-                    MalformedCase{"LongitudeOutsideTheFrame", "X,30,48,100" + Targets(1), "Longitude 48 n\xE3o definida."},
-                    MalformedCase{"BadAltitude", "X,30,53,cem" + Targets(1), "altitude 'cem'"},
+                    MalformedCase{"LongitudeOutsideTheFrame", "X,30,48,100" + Targets(1),
+                                  "Longitude 48 n\xE3o definida."},
+                    MalformedCase{"AltitudeInWords", "X,30,53,cem" + Targets(1), "altitude 'cem'"},
                     MalformedCase{"BadTarget", "X,30,53,100" + Targets(1).replace(1, 8, "1;5"), "target 0 (column 5)"},
-                    MalformedCase{"EmptyTarget", "X,30,53,100" + Targets(1).replace(1, 8, ""), "target 0 (column 5) ''"},
+                    MalformedCase{"EmptyTarget", "X,30,53,100" + Targets(1).replace(1, 8, ""),
+                                  "target 0 (column 5) ''"},
                     MalformedCase{"UnclosedQuote", "\"X,30,53,100" + Targets(1), "quoted field is not closed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
 TEST(StationTable, WithoutHeaderIsRejected) {
   EXPECT_THROW(ParseStationTable("# only a comment\n\n"), Erro);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Erros.h"
+#include "tests/support/NomeCaso.h"
 #include "treinador/Training.h"
 
 namespace tormalis {
@@ -95,11 +96,56 @@ TEST(Training, InputsThatDoNotVaryAreRejected) {
   }
 }
 
+TEST(Training, FurtherAttemptsDrawOtherStartsAndTheFirstKeepsTheOldStream) {
+  const Synthetic data;
+  const Network plain = TrainNetwork(data.inputs, data.targets, Small(), 3, 0);
+  EXPECT_EQ(PackParameters(TrainNetwork(data.inputs, data.targets, Small(), 3, 0, 0)), PackParameters(plain));
+  TrainingOptions one = Small();
+  one.starts = 1;
+  EXPECT_NE(PackParameters(TrainNetwork(data.inputs, data.targets, one, 3, 0, 1)),
+            PackParameters(TrainNetwork(data.inputs, data.targets, one, 3, 0, 0)));
+}
+
+TEST(Training, AFittedNetworkIsNotFlat) {
+  const Synthetic data;
+  const CheckedFit fit = TrainUnflat(data.inputs, data.targets, Small(), 0, 0, Eigen::MatrixXd(0, 3));
+  EXPECT_FALSE(fit.flat);
+  EXPECT_EQ(fit.attempts, 1);
+  EXPECT_GT(fit.spread, 0.9);
+  EXPECT_EQ(PackParameters(fit.network), PackParameters(TrainNetwork(data.inputs, data.targets, Small(), 0, 0)));
+}
+
+// A penalty far above the data's pull leaves every weight near zero: the
+// network gives one value everywhere, whatever the starts.
+TEST(Training, AnOverPenalisedNetworkIsFlatAfterEveryAttempt) {
+  const Synthetic data;
+  TrainingOptions heavy = Small();
+  heavy.lambda = 1e6;
+  Eigen::MatrixXd seats(2, 3);
+  seats << -28.0, -55.0, 300.0, -32.0, -52.0, 10.0;
+  const CheckedFit fit = TrainUnflat(data.inputs, data.targets, heavy, 0, 0, seats);
+  EXPECT_TRUE(fit.flat);
+  EXPECT_EQ(fit.attempts, kMaxAttempts);
+  EXPECT_LT(fit.spread, kFlatFraction);
+  EXPECT_LT(SpreadFraction(fit.network, seats), kFlatFraction);
+}
+
+TEST(Training, SpreadIsTheOutputSpanOverTheTargetSpan) {
+  Network net = TrainNetwork(Synthetic().inputs, Eigen::VectorXd::Constant(25, 5.0), Small(), 0, 0);
+  EXPECT_EQ(SpreadFraction(net, Synthetic().inputs), 1);  // a constant target cannot be flatter than it is
+  net.mint = 0;
+  net.maxt = 10;  // zero weights: the middle of the target range everywhere
+  EXPECT_EQ(SpreadFraction(net, Synthetic().inputs), 0);
+}
+
 struct BadOptions {
+  const char* name;
   int s1, s2;
   double lambda;
   int starts;
 };
+
+void PrintTo(const BadOptions& c, std::ostream* os) { *os << c.name; }
 
 class OptionCheck : public testing::TestWithParam<BadOptions> {};
 
@@ -113,17 +159,12 @@ TEST_P(OptionCheck, RejectsBadValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionCheck,
-                         testing::Values(BadOptions{0, 2, 0.01, 4}, BadOptions{3, 0, 0.01, 4},
-                                         BadOptions{3, 2, -1.0, 4}, BadOptions{3, 2, NAN, 4},
-                                         BadOptions{3, 2, 0.01, 0}),
-                         [](const auto& info) {
-                           const BadOptions& o = info.param;
-                           if (o.s1 < 1) return std::string("NoFirstLayer");
-                           if (o.s2 < 1) return std::string("NoSecondLayer");
-                           if (std::isnan(o.lambda)) return std::string("LambdaNaN");
-                           if (o.lambda < 0) return std::string("NegativeLambda");
-                           return std::string("NoStarts");
-                         });
+                         testing::Values(BadOptions{"NoFirstLayer", 0, 2, 0.01, 4},
+                                         BadOptions{"NoSecondLayer", 3, 0, 0.01, 4},
+                                         BadOptions{"NegativePenalty", 3, 2, -1.0, 4},
+                                         BadOptions{"PenaltyNotANumber", 3, 2, NAN, 4},
+                                         BadOptions{"NoStart", 3, 2, 0.01, 0}),
+                         [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
 }  // namespace
 }  // namespace tormalis

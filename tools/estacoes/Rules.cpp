@@ -19,8 +19,7 @@ double EnergyWagnerMassambani(double intensity) {
 
 double Ke25PerEi30() { return (76.8 / 5472.5 + 83.5 / 5431.2 + 99.2 / 5960.4) / 3; }
 
-std::array<double, 4> MonthlyQuantities(double monthlyRain, double annualRain) {
-  const double ei30Foster = Ei30Lombardi(monthlyRain, annualRain);
+std::array<double, 4> QuantitiesFromEi30(double ei30Foster) {
   const double ke25Foster = Ke25PerEi30() * ei30Foster;
   const double ke25Wagner =
       ke25Foster * EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity);

@@ -1,7 +1,7 @@
 #pragma once
-// How the demonstration station table turns rainfall normals into the four
-// monthly erosivity quantities. Only the first rule is a published equation;
-// the other three are ratio rules, illustrative and marked as such.
+// The published equations behind the demonstration station table, and the
+// ratio rules that make the other three quantities from a month's EI30
+// (Foster); those rules are illustrative and marked as such.
 #include <array>
 
 namespace tormalis {
@@ -26,8 +26,9 @@ double Ke25PerEi30();
 inline constexpr double kStormIntensity = 25.0;
 inline constexpr double kErosiveIntensity = 50.0;
 
-// The month's four quantities in table order: KE>25 Foster, KE>25 Wagner &
-// Massambani (MJ ha-1), EI30 Foster, EI30 Wagner & Massambani (MJ mm ha-1 h-1).
-std::array<double, 4> MonthlyQuantities(double monthlyRain, double annualRain);
+// The month's four quantities in table order from its EI30 (Foster): KE>25
+// Foster, KE>25 Wagner & Massambani (MJ ha-1), EI30 Foster, EI30 Wagner &
+// Massambani (MJ mm ha-1 h-1).
+std::array<double, 4> QuantitiesFromEi30(double ei30Foster);
 
 }  // namespace tormalis

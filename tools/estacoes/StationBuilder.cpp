@@ -1,16 +1,10 @@
 #include "estacoes/StationBuilder.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
-#include <map>
 
-#include "treinador/Csv.h"
-#include "model/Erros.h"
-#include "location/Grade.h"
-#include "location/Graus.h"
-#include "location/Quadro.h"
 #include "estacoes/Rules.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 namespace {
@@ -25,24 +19,47 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-std::string Header() {
-  const std::string rule = Fixed(Ke25PerEi30(), 6);
+double Sum(const Months& values) {
+  double sum = 0;
+  for (const double v : values) sum += v;
+  return sum;
+}
+
+// A CSV field in double quotes, inner quotes doubled.
+std::string Quoted(const std::string& text) {
+  std::string q = "\"";
+  for (const char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+std::string Header(const CalibrationInputs& in, const Conversion& c, const std::string& leaveOut) {
+  const std::string ke25 = Fixed(Ke25PerEi30(), 6);
   const std::string ke25Ratio = Fixed(EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity), 5);
   const std::string ei30Ratio = Fixed(EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity), 5);
+  std::string towns;
+  for (const MeasuredTown& t : in.towns)
+    if (t.train && t.study != leaveOut) towns += (towns.empty() ? "" : ", ") + t.name;
   std::string h =
       "# Demonstration station table for the network trainer (tools/treinador).\n"
-      "# NOT measured erosivity: every target is computed from rainfall normals by the rules below.\n"
-      "# Built by tools/estacoes (make dados) from rainfall_normals_inmet_1981_2010_rs_sc.csv\n"
-      "# (INMET, Normais Climatologicas do Brasil 1981-2010; see PROVENANCE.md) and Dados/rs_alt.txt.\n"
-      "# Stations: those of the normals file inside the program's frame (27.0833-33.75 S, 49.6917-57.6417 W).\n"
-      "# latitude, longitude: decimal degrees south and west as in the normals file, sign dropped.\n"
-      "# altitude_m: the program's altitude grid (Dados/rs_alt.txt, ETOPO5) at the station's cell,\n"
-      "#   found as the program finds a municipality's cell; not the station's surveyed altitude.\n"
+      "# Built by tools/estacoes (make dados) from data/estacoes (see PROVENANCE.md) and Dados\n"
+      "# (ERRS.bin, rs_alt.txt, rs_lim). Rows: the INMET 1981-2010 normals stations inside the frame\n"
+      "# (targets computed from rainfall), then the measured towns of the pluviograph studies at their\n"
+      "# municipal seats (published annual EI30). A station in the same town as a measured town is left out.\n"
+      "# latitude, longitude: degrees south and west (decimal as in the normals file, or the seat's DMS).\n"
+      "# altitude_m: the program's altitude grid at the place's cell, found as the program finds it.\n"
       "# Units: KE>25 in MJ ha-1 per month; EI30 in MJ mm ha-1 h-1 per month.\n"
-      "# Rules per month, r = the month's normal rainfall, P = the annual normal (mm):\n"
-      "#   ei30_foster = 67.355 (r^2/P)^0.85: Lombardi Neto & Moldenhauer (1992), fitted at Campinas (SP),\n"
-      "#     here applied outside its area. SOURCE: published equation (read in three secondary sources).\n"
-      "#   ke25_foster = " + rule + " x ei30_foster: the mean annual KE>25/EI30 of three published pairs\n"
+      "# EI30 (Foster), month m, r = its normal rainfall, P = the annual normal (mm), d = km from the coast:\n"
+      "#   stations: ratio(d) x season(m) x 67.355 (r^2/P)^0.85, the Campinas equation of Lombardi Neto\n"
+      "#     & Moldenhauer (1992) weighted by season(m) = exp(" + Fixed(c.season.amplitude, 2) +
+      " cos(2 pi (m + 0.5 - " + Fixed(c.season.peak, 2) + ")/12)), mean 1,\n"
+      "#     and ratio(d) = " + Fixed(c.intercept, 4) + " + " + Fixed(c.perKm * 100, 5) +
+      " x d/100 km (published / seasonal Campinas, least squares).\n"
+      "#   measured towns: the published annual EI30 spread over the months as season(m) x (r^2/P)^0.85\n"
+      "#     spreads the town's rainfall.\n"
+      "#   Calibrated (season on the studies' monthly statements, ratio on their annual values) on:\n"
+      "#     " + towns + ".\n"
+      "# The other three quantities from EI30 (Foster), by ratio rules:\n"
+      "#   ke25_foster = " + ke25 + " x ei30_foster: the mean annual KE>25/EI30 of three published pairs\n"
       "#     of Seropedica and Nova Friburgo (RJ), Carvalho et al. (2005, 2010), applied to every month.\n"
       "#     ILLUSTRATIVE: out-of-state ratio, annual ratio used monthly.\n"
       "#   ke25_wm = " + ke25Ratio + " x ke25_foster: the ratio of the unit energies of Wagner & Massambani (1988)\n"
@@ -56,73 +73,63 @@ std::string Header() {
   return h + "\n";
 }
 
-double Number(const CsvLine& line, const std::string& text, const std::string& column) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    throw Erro("line " + std::to_string(line.number) + ": " + column + " '" + text + "' is not a number");
-  return value;
-}
-
-// The source's text without its sign: the trainer takes positive degrees.
-std::string Magnitude(const std::string& text) {
-  return !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
-}
-
 }  // namespace
 
-BuiltTable BuildStationTable(const std::string& normalsCsv, const TMatriz& grid) {
-  const std::vector<CsvLine> lines = SplitLines(normalsCsv);
-  if (lines.empty()) throw Erro("the normals file is empty");
-  std::map<std::string, size_t> column;
-  const std::vector<std::string> names = SplitFields(lines[0]);
-  for (size_t c = 0; c < names.size(); ++c) column[names[c]] = c;
-  std::vector<std::string> wanted = {"inmet_code", "station", "uf", "lat", "lon", "p_annual"};
-  for (const char* month : kMonths) wanted.push_back(std::string("p_") + month);
-  for (const std::string& name : wanted)
-    if (!column.count(name)) throw Erro("line 1: the normals file has no column " + name);
+std::vector<CalibrationTown> CalibrationTowns(const CalibrationInputs& in, const std::string& leaveOut) {
+  std::vector<CalibrationTown> towns;
+  for (const MeasuredTown& t : in.towns) {
+    if (!t.train || t.study == leaveOut) continue;
+    CalibrationTown c{t.rain, t.coastKm, t.annual, {}};
+    for (const StatedShare& s : t.shares) c.shares.push_back(s.share);
+    towns.push_back(std::move(c));
+  }
+  return towns;
+}
 
+std::vector<TrainingRow> TrainingRows(const CalibrationInputs& in, const Conversion& conversion,
+                                      const std::string& leaveOut, std::vector<std::string>* dropped) {
+  std::vector<TrainingRow> rows;
+  for (size_t i = 0; i < in.stations.size(); ++i) {
+    const NormalsStation& s = in.stations[i];
+    const MeasuredTown* same = nullptr;
+    for (const MeasuredTown& t : in.towns)
+      if (t.train && t.study != leaveOut && t.sameTownStation == static_cast<int>(i)) same = &t;
+    if (same) {
+      if (dropped) dropped->push_back(s.name + ": same town as the measured " + same->name + " (" + same->study + ")");
+      continue;
+    }
+    rows.push_back({s.name, s.place, conversion.Ei30(s.rain, s.coastKm), nullptr});
+  }
+  for (const MeasuredTown& t : in.towns) {
+    if (!t.train || t.study == leaveOut) continue;
+    Months shape = SeasonalCampinas(t.rain, conversion.season);
+    const double total = Sum(shape);
+    for (double& v : shape) v *= t.annual / total;
+    rows.push_back({t.name + " (RS) seat, " + t.study, t.place, shape, &t});
+  }
+  return rows;
+}
+
+BuiltTable BuildStationTable(const CalibrationInputs& in, const std::string& leaveOut) {
   BuiltTable table;
-  table.csv = Header();
-  for (size_t l = 1; l < lines.size(); ++l) {
-    const CsvLine& line = lines[l];
-    if (line.text.empty()) continue;
-    const std::vector<std::string> fields = SplitFields(line);
-    if (fields.size() != names.size())
-      throw Erro("line " + std::to_string(line.number) + ": expected " + std::to_string(names.size()) +
-                 " columns, found " + std::to_string(fields.size()));
-    const std::string name =
-        fields[column["station"]] + " (" + fields[column["uf"]] + ") INMET " + fields[column["inmet_code"]];
-    const double lat = std::fabs(Number(line, fields[column["lat"]], "lat"));
-    const double lon = std::fabs(Number(line, fields[column["lon"]], "lon"));
-    if (lat < LatMin || lat > LatMax || lon < LonMin || lon > LonMax) {
-      table.dropped.push_back(name + ": outside the frame");
-      continue;
+  table.conversion = Calibrate(CalibrationTowns(in, leaveOut));
+  table.dropped = in.droppedStations;
+  const std::vector<TrainingRow> rows = TrainingRows(in, table.conversion, leaveOut, &table.dropped);
+  table.csv = Header(in, table.conversion, leaveOut);
+  for (const TrainingRow& r : rows) {
+    std::string row = Quoted(r.name) + ",";
+    if (r.town) {
+      row += Quoted(Cp1252ParaUtf8(r.place.latitudeDms)) + "," + Quoted(Cp1252ParaUtf8(r.place.longitudeDms));
+    } else {
+      const NormalsStation& s = *std::find_if(in.stations.begin(), in.stations.end(),
+                                              [&](const NormalsStation& n) { return n.name == r.name; });
+      row += s.latitudeText + "," + s.longitudeText;
     }
-    const double annual = Number(line, fields[column["p_annual"]], "p_annual");
-    double rain[12];
-    double sum = 0;
-    for (int m = 0; m < 12; ++m) {
-      const std::string key = std::string("p_") + kMonths[m];
-      rain[m] = Number(line, fields[column[key]], key);
-      sum += rain[m];
-    }
-    if (std::fabs(sum - annual) > 0.5)
-      throw Erro("line " + std::to_string(line.number) + ": the months add up to " + Fixed(sum, 1) +
-                 ", not to the annual " + Fixed(annual, 1));
-    // The cell the program would read for these coordinates given as DMS text.
-    const Celula cell = CelulaLocalidade(grid, DMSParaGraus(GrausParaDMS(lat)), DMSParaGraus(GrausParaDMS(lon)));
-    const int32_t altitude = AltitudeGrade(grid, cell.linha, cell.coluna);
-    if (altitude == -9999) {
-      table.dropped.push_back(name + ": no altitude in the grid");
-      continue;
-    }
-    std::string row = "\"" + name + "\"," + Magnitude(fields[column["lat"]]) + "," +
-                      Magnitude(fields[column["lon"]]) + "," + std::to_string(altitude);
+    row += "," + std::to_string(r.place.altitude);
     for (int m = 0; m < 12; ++m)
-      for (const double value : MonthlyQuantities(rain[m], annual)) row += "," + Fixed(value, 4);
+      for (const double value : QuantitiesFromEi30(r.ei30[m])) row += "," + Fixed(value, 4);
     table.csv += row + "\n";
-    table.kept.push_back(name);
+    table.kept.push_back(r.name);
   }
   return table;
 }

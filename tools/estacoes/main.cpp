@@ -1,26 +1,32 @@
 // estacoes: builds the demonstration station table that the network trainer
-// reads, from the INMET rainfall normals and the program's altitude grid.
+// reads: the INMET rainfall normals turned into monthly EI30 by a conversion
+// calibrated on the pluviograph studies, and the measured towns themselves.
+#include <cstdio>
 #include <iostream>
 #include <string>
 
-#include "model/ArquivoMatriz.h"
-#include "model/Erros.h"
-#include "model/ImagemArquivo.h"
 #include "estacoes/StationBuilder.h"
+#include "model/ImagemArquivo.h"
 
 int main(int argc, char** argv) {
   using namespace tormalis;
   if (argc != 4) {
-    std::cerr << "usage: estacoes NORMALS.csv RS_ALT.txt STATIONS.csv\n";
+    std::cerr << "usage: estacoes STATION_FOLDER DADOS_FOLDER STATIONS.csv\n"
+                 "  STATION_FOLDER: data/estacoes (normals, literature, measured towns, monthly statements)\n"
+                 "  DADOS_FOLDER: the data folder (ERRS.bin, rs_alt.txt, rs_lim)\n";
     return 2;
   }
   try {
-    TMatriz grid;
-    ArquivoMatriz(LerImagemArquivo(argv[2])).LerMatriz(grid);
-    if (grid.NumLinhas() == 0) throw Erro(std::string(argv[2]) + " holds no altitude grid");
-    const BuiltTable table = BuildStationTable(LerImagemArquivo(argv[1]), grid);
+    const CalibrationInputs inputs = LoadInputs(argv[1], argv[2]);
+    const BuiltTable table = BuildStationTable(inputs);
     GravarImagemArquivo(argv[3], table.csv);
-    std::cout << table.kept.size() << " stations written to " << argv[3] << "\n";
+    const Conversion& c = table.conversion;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "conversion: season amplitude %.2f, peak %.2f months from 1 January; "
+                  "ratio %.4f + %.6f x km from the coast\n",
+                  c.season.amplitude, c.season.peak, c.intercept, c.perKm);
+    std::cout << line << table.kept.size() << " rows written to " << argv[3] << "\n";
     for (const std::string& reason : table.dropped) std::cout << "  left out " << reason << "\n";
     return 0;
   } catch (const std::exception& e) {

@@ -25,9 +25,15 @@ const char* QuantityName(int quantity) {
   return names[quantity];
 }
 
-std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations, const TrainingOptions& options,
+std::string NetworkName(int j) {
+  static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  return std::string(months[j / 4]) + ", " + QuantityName(j % 4);
+}
+
+std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations, const SetOptions& options,
                                            const std::function<void(int, const NetworkResult&)>& progress) {
-  CheckOptions(options);
+  CheckOptions(options.fit);
   if (stations.size() < 3) throw Erro("at least three stations are needed, the table has " +
                                       std::to_string(stations.size()));
   const auto n = static_cast<Eigen::Index>(stations.size());
@@ -41,16 +47,24 @@ std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations,
     for (Eigen::Index i = 0; i < n; ++i) targets(i) = stations[i].targets[j];
     NetworkResult r;
     try {
-      r.network = TrainNetwork(inputs, targets, options, static_cast<uint32_t>(j), 0);
-      r.leaveOneOut = LeaveOneOut(inputs, targets, options, static_cast<uint32_t>(j));
+      const CheckedFit fit = TrainUnflat(inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
+      if (fit.flat)
+        throw Erro("stays flat after " + std::to_string(fit.attempts) + " rounds of random starts: its outputs span " +
+                   Fixed(100 * fit.spread) + " % of its targets' span over the stations and check points "
+                   "(a smaller --lambda may help)");
+      r.network = fit.network;
+      r.attempts = fit.attempts;
+      r.spread = fit.spread;
+      if (options.leaveOneOut)
+        r.leaveOneOut = LeaveOneOut(inputs, targets, options.fit, static_cast<uint32_t>(j), options.checkPoints);
     } catch (const Erro& e) {
-      throw Erro("network " + std::to_string(j) + ": " + e.what());
+      throw Erro("network " + std::to_string(j) + " (" + NetworkName(j) + "): " + e.what());
     }
     r.fitted.resize(n);
     for (Eigen::Index i = 0; i < n; ++i) r.fitted(i) = r.network.Predict(stations[i].inputs);
     r.targetMean = targets.mean();
     r.rmseTraining = Rmse(r.fitted, targets);
-    r.rmseLeaveOneOut = Rmse(r.leaveOneOut, targets);
+    r.rmseLeaveOneOut = options.leaveOneOut ? Rmse(r.leaveOneOut, targets) : NAN;
     results.push_back(std::move(r));
     if (progress) progress(j, results.back());
   }
@@ -59,14 +73,16 @@ std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations,
 
 std::string ReportCsv(const std::vector<NetworkResult>& results, size_t stations) {
   std::string csv =
-      "network,month,quantity,stations,target_mean,rmse_training,rmse_leave_one_out,"
-      "rmse_leave_one_out_percent\n";
+      "network,month,quantity,stations,attempts,output_span_fraction,target_mean,rmse_training,"
+      "rmse_leave_one_out,rmse_leave_one_out_percent\n";
   for (size_t j = 0; j < results.size(); ++j) {
     const NetworkResult& r = results[j];
     const double percent = r.targetMean != 0 ? 100 * r.rmseLeaveOneOut / std::fabs(r.targetMean) : 0;
+    const bool loo = std::isfinite(r.rmseLeaveOneOut);
     csv += std::to_string(j) + "," + std::to_string(j / 4 + 1) + "," + QuantityName(static_cast<int>(j % 4)) +
-           "," + std::to_string(stations) + "," + Fixed(r.targetMean) + "," + Fixed(r.rmseTraining) + "," +
-           Fixed(r.rmseLeaveOneOut) + "," + Fixed(percent) + "\n";
+           "," + std::to_string(stations) + "," + std::to_string(r.attempts) + "," + Fixed(r.spread) + "," +
+           Fixed(r.targetMean) + "," + Fixed(r.rmseTraining) + "," + (loo ? Fixed(r.rmseLeaveOneOut) : "") + "," +
+           (loo ? Fixed(percent) : "") + "\n";
   }
   return csv;
 }

@@ -1,8 +1,10 @@
 #include "treinador/Training.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <unsupported/Eigen/NonLinearOptimization>
 
@@ -95,7 +97,7 @@ void CheckOptions(const TrainingOptions& o) {
 }
 
 Network TrainNetwork(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets,
-                     const TrainingOptions& options, uint32_t network, uint32_t fold) {
+                     const TrainingOptions& options, uint32_t network, uint32_t fold, uint32_t attempt) {
   CheckOptions(options);
   Network best;
   best.minp = inputs.colwise().minCoeff().transpose();
@@ -115,7 +117,10 @@ Network TrainNetwork(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targe
     for (int k = 0; k < 3; ++k) x(i, k) = (inputs(i, k) - best.minp(k)) * 2 / (best.maxp(k) - best.minp(k)) - 1;
   const Eigen::VectorXd t = ((targets.array() - best.mint) * 2 / (best.maxt - best.mint) - 1).matrix();
 
-  std::seed_seq seq{options.seed, network, fold};
+  // The first attempt keeps the stream of sets trained before attempts existed.
+  std::vector<uint32_t> seeds{options.seed, network, fold};
+  if (attempt > 0) seeds.push_back(attempt);
+  std::seed_seq seq(seeds.begin(), seeds.end());
   std::mt19937 g(seq);
   Objective objective(x, t, options.s1, options.s2, options.lambda);
   double bestCost = INFINITY;
@@ -138,8 +143,34 @@ Network TrainNetwork(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targe
   return best;
 }
 
+double SpreadFraction(const Network& net, const Eigen::MatrixXd& points) {
+  if (!(net.maxt > net.mint)) return 1;
+  double low = INFINITY, high = -INFINITY;
+  for (Eigen::Index i = 0; i < points.rows(); ++i) {
+    const double y = net.Predict({points(i, 0), points(i, 1), points(i, 2)});
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  return points.rows() == 0 ? 1 : (high - low) / (net.maxt - net.mint);
+}
+
+CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets, const TrainingOptions& options,
+                       uint32_t network, uint32_t fold, const Eigen::MatrixXd& checkPoints) {
+  Eigen::MatrixXd points(inputs.rows() + checkPoints.rows(), 3);
+  points << inputs, checkPoints;
+  CheckedFit fit;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    fit.network = TrainNetwork(inputs, targets, options, network, fold, static_cast<uint32_t>(attempt));
+    fit.attempts = attempt + 1;
+    fit.spread = SpreadFraction(fit.network, points);
+    fit.flat = !(fit.spread >= kFlatFraction);
+    if (!fit.flat) break;
+  }
+  return fit;
+}
+
 Eigen::VectorXd LeaveOneOut(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets,
-                            const TrainingOptions& options, uint32_t network) {
+                            const TrainingOptions& options, uint32_t network, const Eigen::MatrixXd& checkPoints) {
   const Eigen::Index n = inputs.rows();
   Eigen::VectorXd predictions(n);
   for (Eigen::Index out = 0; out < n; ++out) {
@@ -152,7 +183,7 @@ Eigen::VectorXd LeaveOneOut(const Eigen::MatrixXd& inputs, const Eigen::VectorXd
     }
     Network net;
     try {
-      net = TrainNetwork(x, t, options, network, static_cast<uint32_t>(out + 1));
+      net = TrainUnflat(x, t, options, network, static_cast<uint32_t>(out + 1), checkPoints).network;
     } catch (const Erro& e) {
       throw Erro("leaving out station " + std::to_string(out + 1) + ": " + e.what());
     }

@@ -16,6 +16,7 @@
 #include "model/ImagemArquivo.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
+#include "treinador/Seats.h"
 #include "treinador/StationTable.h"
 #include "treinador/Training.h"
 
@@ -43,6 +44,12 @@ constexpr const char* kUsage =
     "  --name TEXT   the set's name, written with the files' checksum into\n"
     "                OUTPUT_FOLDER/redes.txt; the program shows it in every output\n"
     "  --demonstration  mark the named set as a demonstration set\n"
+    "  --seats DADOS no network may be flat over the municipal seats of DADOS\n"
+    "                (ERRS.bin and rs_alt.txt) either; it always is checked over\n"
+    "                the stations: a flat network is refitted from new starts and\n"
+    "                refused if it stays flat\n"
+    "  --no-leave-one-out  skip the leave-one-out errors (the files do not\n"
+    "                depend on them; the report leaves them empty)\n"
     "  --quiet       print only the summary\n";
 
 template <typename T>
@@ -63,7 +70,9 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 int Run(int argc, char** argv) {
   using namespace tormalis;
   std::vector<std::string_view> positional;
-  TrainingOptions options;
+  SetOptions set;
+  TrainingOptions& options = set.fit;
+  std::string seats;
   std::string report = "training.csv";
   bool quiet = false;
   std::string name;
@@ -93,6 +102,10 @@ int Run(int argc, char** argv) {
       name = value();
     } else if (arg == "--demonstration") {
       demonstration = true;
+    } else if (arg == "--seats") {
+      seats = value();
+    } else if (arg == "--no-leave-one-out") {
+      set.leaveOneOut = false;
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg.starts_with("--")) {
@@ -110,14 +123,19 @@ int Run(int argc, char** argv) {
   // Refused before the long training rather than after it.
   if (!name.empty()) TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, std::string(64, '0'));
   const std::vector<Station> stations = ReadStationTable(std::string(positional[0]));
+  if (!seats.empty()) set.checkPoints = SeatInputs(ReadSeats(seats));
   std::string folder(positional[1]);
   if (!folder.ends_with('/')) folder += '/';
   std::filesystem::create_directories(folder);
 
   std::cout << stations.size() << " stations; networks 3-" << options.s1 << "-" << options.s2
             << "-1, lambda " << options.lambda << ", " << options.starts << " starts, seed " << options.seed
+            << (set.checkPoints.rows() ? "; checked over " + std::to_string(set.checkPoints.rows()) + " seats" : "")
             << "\n";
-  const auto results = TrainNetworkSet(stations, options, [&](int j, const NetworkResult& r) {
+  const auto results = TrainNetworkSet(stations, set, [&](int j, const NetworkResult& r) {
+    if (r.attempts > 1)
+      std::cout << "network " << j << " (" << NetworkName(j) << ") was flat; refitted, " << r.attempts
+                << " rounds of starts\n";
     if (quiet) return;
     std::cout << Format("network %2.0f  month %2.0f  ", j, j / 4 + 1) << QuantityName(j % 4)
               << Format("  training RMSE %.4g  leave-one-out RMSE %.4g (%.1f %% of the mean)\n", r.rmseTraining,
@@ -133,8 +151,8 @@ int Run(int argc, char** argv) {
     GravarImagemArquivo(folder + kArquivoIdentidadeRedes,
                         TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, SomaRedes(folder)));
 
-  std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
-  for (int q = 0; q < 4; ++q) {
+  if (set.leaveOneOut) std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
+  for (int q = 0; q < 4 && set.leaveOneOut; ++q) {
     const AnnualError a = AnnualLeaveOneOut(stations, results, q);
     std::cout << "  " << QuantityName(q)
               << Format(": mean %.1f, RMSE %.1f (%.1f %%)\n", a.targetMean, a.rmseLeaveOneOut,
