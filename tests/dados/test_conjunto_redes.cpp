@@ -81,12 +81,6 @@ TEST(ConjuntoRedes, GivesAPlausibleTableAtEveryMunicipalSeat) {
   }
 }
 
-}  // namespace
-}  // namespace tormalis
-
-namespace tormalis {
-namespace {
-
 // A network trained into a constant would show one value over the whole
 // state (every February network of an earlier set did). Each network's
 // outputs over the 497 seats must span a good part of its target range
