@@ -12,7 +12,7 @@ ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test run bench dados clean fuzz-build fuzz test-asan
+.PHONY: deps configure build test run bench dados clean fuzz-build fuzz test-asan package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,10 @@ run: build
 	else \
 		echo "The program tormalis-rs is not there yet; the libraries and tests are built."; \
 	fi
+
+# The Debian packages (programs and data) in $(BUILD)/pacotes.
+package: build
+	@cd $(BUILD) && cpack
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -28,6 +28,12 @@ packages=(
   imagemagick         # import: the window test's screenshot
   poppler-utils       # pdftotext, to check printed reports in tests
   fonts-dejavu-core   # a sans-serif font for the offscreen platform
+  librsvg2-bin        # rsvg-convert, draws the icon's PNG sizes from its SVG
+  help2man            # the manual pages, from the programs' --help
+  dpkg-dev            # dpkg-shlibdeps, the packages' library dependencies
+  file                # tells CPack which installed files are programs
+  desktop-file-utils  # checks the desktop entry in the installation test
+  appstream           # checks the software-centre description likewise
 )
 
 missing=()

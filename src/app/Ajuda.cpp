@@ -27,6 +27,13 @@ std::string& ArquivoAjudaAplicacao() {
   return arquivo;
 }
 
+constexpr const char* kNomeAjuda = "Ajuda.html";
+
+std::string& ProcuraAjuda() {
+  static std::string lugares;
+  return lugares;
+}
+
 QString CaminhoQt(const std::string& caminho) {
   return QFile::decodeName(QByteArray::fromStdString(caminho));
 }
@@ -36,6 +43,8 @@ QString CaminhoQt(const std::string& caminho) {
 void DefinirArquivoAjuda(const std::string& caminho) { ArquivoAjudaAplicacao() = caminho; }
 
 std::string ArquivoAjuda() { return ArquivoAjudaAplicacao(); }
+
+void DefinirProcuraAjuda(const std::string& lugares) { ProcuraAjuda() = lugares; }
 
 QString AncoraContexto(int contexto) { return QStringLiteral("contexto%1").arg(contexto); }
 
@@ -158,7 +167,11 @@ AjudaHtml::~AjudaHtml() { delete janela_.data(); }
 bool AjudaHtml::Disponivel() {
   const QFileInfo info(CaminhoQt(arquivo_));
   if (info.isFile() && info.isReadable()) return true;
-  MostrarInformacao(pai_, "   O arquivo de ajuda " + DeQString(info.filePath()) + " n\xE3o existe.   ");
+  if (!ProcuraAjuda().empty())
+    MostrarInformacao(pai_, "   O arquivo de ajuda " + std::string(kNomeAjuda) +
+                                " n\xE3o foi encontrado. Procurado em:\n" + ProcuraAjuda());
+  else
+    MostrarInformacao(pai_, "   O arquivo de ajuda " + DeQString(info.filePath()) + " n\xE3o existe.   ");
   return false;
 }
 

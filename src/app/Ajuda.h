@@ -25,6 +25,9 @@ class ServicoAjuda {
 // The application's help file setting: the HTML help document's full path.
 void DefinirArquivoAjuda(const std::string& caminho);
 std::string ArquivoAjuda();
+// The places the document was looked for when it was not found (Windows-1252
+// lines), named by the message that reports it missing.
+void DefinirProcuraAjuda(const std::string& lugares);
 
 // Anchor name of a help context in the document: context 7 is "contexto7".
 QString AncoraContexto(int contexto);

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <iostream>
+
 #include "app/TextoQt.h"
 
 namespace tormalis {
@@ -17,6 +19,10 @@ void Apresentar(QWidget* pai, Mensagem::Tipo tipo, const std::string& texto) {
     Apresentador()(pai, Mensagem{tipo, texto});
     return;
   }
+  // Errors and warnings also go to standard error, where a user who started
+  // the program from a terminal, or a log of the desktop session, keeps them.
+  if (tipo != Mensagem::Tipo::Informacao)
+    std::cerr << kTituloAplicacao << ": " << ParaQString(texto).toStdString() << std::endl;
   QMessageBox::Icon icone = tipo == Mensagem::Tipo::Erro      ? QMessageBox::Critical
                             : tipo == Mensagem::Tipo::Aviso   ? QMessageBox::Warning
                                                               : QMessageBox::NoIcon;

@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
 #include "app/ImagemSobre.h"
+#include "app/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -15,7 +17,28 @@ namespace {
 constexpr int kLargura = 558;
 constexpr int kAltura = 341;
 
+std::string& LinhaRedes() {
+  static std::string linha;
+  return linha;
+}
+
+// The network set under the picture's version line.
+void EscreverRedes(QImage& imagem) {
+  if (LinhaRedes().empty()) return;
+  QPainter p(&imagem);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont fonte = p.font();
+  fonte.setPixelSize(11);
+  p.setFont(fonte);
+  p.setPen(QColor(0x4A, 0x5A, 0x48));
+  const QRectF caixa(30, 297, kLargura - 60, 16);
+  p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter,
+             p.fontMetrics().elidedText(ParaQString(LinhaRedes()), Qt::ElideRight, int(caixa.width())));
+}
+
 }  // namespace
+
+void DefinirLinhaRedes(const std::string& linha) { LinhaRedes() = linha; }
 
 TFSobreErosividade::TFSobreErosividade(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Image1(new QLabel(this)) {
@@ -23,7 +46,8 @@ TFSobreErosividade::TFSobreErosividade(QWidget* parent)
   setWindowTitle(QStringLiteral("Sobre"));
   setFixedSize(kLargura, kAltura);
 
-  const QImage imagem = ImagemSobre();
+  QImage imagem = ImagemSobre();
+  EscreverRedes(imagem);
   // The picture is one pixel wider and one lower than the box: the row it
   // leaves uncovered takes the colour of its bottom edge.
   QPalette paleta = palette();

@@ -2,9 +2,15 @@
 // The about box: one borderless picture, closed by a click or a typed key.
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 
 namespace tormalis {
+
+// The network set's line the box shows under the version ("Redes: ...",
+// Windows-1252); none by default.
+void DefinirLinhaRedes(const std::string& linha);
 
 class TFSobreErosividade : public QDialog {
  public:

@@ -30,7 +30,8 @@ constexpr const char* kAjudaLote =
     "não interrompe o lote; um resumo vai para a saída de erros.\n"
     "\n"
     "  -o, --saida   arquivo de saída (padrão: a saída padrão)\n"
-    "  --dados       pasta de dados (padrão: Dados, ao lado do programa)\n";
+    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
+    "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesLote = {{"-o", "--saida"}, {"--dados"}};
 

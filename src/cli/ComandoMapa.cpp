@@ -31,7 +31,8 @@ constexpr const char* kAjudaMapa =
     "                (ke25_f_jan ... ei30_wm_anual)\n"
     "  -o, --saida   o arquivo GeoTIFF\n"
     "  --png         também uma figura colorida, com legenda e contorno\n"
-    "  --dados       pasta de dados (padrão: Dados, ao lado do programa)\n";
+    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
+    "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesMapa = {{"--grandeza"}, {"--mes"},  {"--todos", "", false},
                                         {"-o", "--saida"}, {"--png"}, {"--dados"}};

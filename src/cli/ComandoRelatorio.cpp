@@ -29,7 +29,8 @@ constexpr const char* kAjudaRelatorio =
     "  --lat, --lon, --alt  um ponto, como em \"tormalis ponto\"\n"
     "  -o, --saida   a pasta do relatório\n"
     "  --pdf         também o PDF\n"
-    "  --dados       pasta de dados (padrão: Dados, ao lado do programa)\n";
+    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
+    "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesRelatorio = {{"--municipio"}, {"--lat"}, {"--lon"},
                                              {"--alt"},       {"-o", "--saida"},

@@ -3,10 +3,12 @@
 // writes its answer to saida and its messages to erros (both UTF-8), and
 // returns the exit status; an error it raises ends it (EUso: status 2, any
 // other: status 1).
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "leitura/LocalizarDados.h"
 #include "leitura/PastaDados.h"
 
 namespace tormalis {
@@ -16,10 +18,14 @@ struct Terminal {
   std::ostream& erros;
   // Standard error is a terminal: progress bars are drawn.
   bool errosTerminal = false;
-  // The folder of the executable, ending in a separator; "Dados" lies in it.
+  // The folder of the executable, ending in a separator; "Dados" may lie in it.
   std::string pastaExecutavel;
   // The report's date; empty for today's.
   std::string dataRelatorio;
+  // TORMALIS_DADOS as the environment gives it.
+  std::optional<std::string> dadosAmbiente;
+  // The installed share folder looked at last; none for the build's own.
+  std::optional<std::string> compartilhadaInstalada;
 };
 
 using Argv = std::vector<std::string>;
@@ -33,7 +39,12 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t);
 // The whole tool: argumentos without the program's name.
 int ExecutarTormalis(const Argv& argumentos, Terminal& t);
 
-// --dados, or Dados beside the executable.
+// Where the data are looked for: --dados (when given), the environment and
+// the folders of Terminal.
+OrigensDados OrigensDe(const Terminal& t, std::optional<std::string> opcao);
+
+// The data folder found from --dados, TORMALIS_DADOS, beside the executable or
+// installed; raises Erro naming every place looked at when there is none.
 PastaDados PastaDadosDe(const class Argumentos& a, const Terminal& t);
 
 }  // namespace tormalis

@@ -23,7 +23,8 @@ constexpr const char* kAjudaPonto =
     "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
     "                negativa vale 0, como na caixa de altitude da janela\n"
     "  --formato     tabela (padrão), csv ou json\n"
-    "  --dados       pasta de dados (padrão: Dados, ao lado do programa)\n";
+    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
+    "                ao lado do programa, senão a pasta instalada)\n";
 
 constexpr const char* kAjudaMunicipio =
     "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--dados PASTA]\n"
@@ -33,7 +34,8 @@ constexpr const char* kAjudaMunicipio =
     "nome basta quando só um município começa assim.\n"
     "\n"
     "  --formato     tabela (padrão), csv ou json\n"
-    "  --dados       pasta de dados (padrão: Dados, ao lado do programa)\n";
+    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
+    "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesPonto = {{"--lat"}, {"--lon"}, {"--alt"}, {"--formato"}, {"--dados"}};
 const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--dados"}};

@@ -4,12 +4,14 @@
 #include "cli/Comandos.h"
 #include "model/Cp1252.h"
 #include "cli/MensagemTerminal.h"
+#include "leitura/TextoVersao.h"
 
 namespace tormalis {
 namespace {
 
 constexpr const char* kAjuda =
     "Uso: tormalis SUBCOMANDO [OPÇÕES]\n"
+    "     tormalis --version\n"
     "\n"
     "Erosividade da chuva para o estado do Rio Grande do Sul, sem a janela.\n"
     "\n"
@@ -21,6 +23,14 @@ constexpr const char* kAjuda =
     "  relatorio   o relatório da janela, em HTML e PDF\n"
     "\n"
     "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
+    "\n"
+    "Opções:\n"
+    "  --version   a versão do programa e o conjunto de redes da pasta de dados\n"
+    "  -h, --help  esta ajuda\n"
+    "\n"
+    "Pasta de dados: a de --dados; senão a da variável de ambiente TORMALIS_DADOS;\n"
+    "senão Dados ao lado do programa; senão a pasta instalada (share/tormalis-rs/Dados).\n"
+    "\n"
     "Situação de saída: 0 sucesso, 1 erro, 2 uso incorreto.\n";
 
 using Comando = int (*)(const Argv&, Terminal&);
@@ -34,9 +44,14 @@ const std::map<std::string, Comando>& Comandos() {
 
 }  // namespace
 
+OrigensDados OrigensDe(const Terminal& t, std::optional<std::string> opcao) {
+  OrigensDados origens{std::move(opcao), t.dadosAmbiente, t.pastaExecutavel};
+  if (t.compartilhadaInstalada) origens.compartilhadaInstalada = *t.compartilhadaInstalada;
+  return origens;
+}
+
 PastaDados PastaDadosDe(const Argumentos& a, const Terminal& t) {
-  if (const auto pasta = a.Valor("--dados")) return PastaDados(*pasta);
-  return PastaDados::AoLadoDe(t.pastaExecutavel);
+  return ExigirPastaDados(OrigensDe(t, a.Valor("--dados")));
 }
 
 int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
@@ -47,6 +62,14 @@ int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
   const std::string& nome = argumentos.front();
   if (nome == "--help" || nome == "-h" || nome == "ajuda") {
     t.saida << kAjuda;
+    return 0;
+  }
+  if (nome == "--version" || nome == "versao") {
+    if (argumentos.size() > 1) {
+      t.erros << "tormalis: --version não tem argumentos\n";
+      return 2;
+    }
+    t.saida << TextoVersao("tormalis", OrigensDe(t, std::nullopt));
     return 0;
   }
   const auto comando = Comandos().find(nome);

@@ -27,18 +27,30 @@
 #include "app/TextoQt.h"
 #include "report/VisaoEstado.h"
 #include "map/WidgetMapa.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 namespace {
 
 constexpr int kIndiceInicial = 306;
 
+// Only the folder beside the program.
+LocalizacaoDados AoLadoDoPrograma(const std::string& pastaExecutavel) {
+  OrigensDados origens{std::nullopt, std::nullopt, pastaExecutavel, "", ""};
+  return LocalizarDados(origens);
+}
+
 }  // namespace
 
 TFConsulta::TFConsulta(const std::string& pastaExecutavel, QWidget* parent)
+    : TFConsulta(pastaExecutavel, AoLadoDoPrograma(pastaExecutavel), parent) {}
+
+TFConsulta::TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados,
+                       QWidget* parent)
     : QMainWindow(parent),
-      pastaExecutavel_(pastaExecutavel),
-      pastaDados_(PastaDados::AoLadoDe(pastaExecutavel)),
+      pastaExecutavel_(pastaTrabalho),
+      dados_(dados),
+      pastaDados_(dados.pasta),
       mapa_(std::make_shared<Mapa>()),
       fluxos_(std::make_unique<FluxosConsulta>(static_cast<InterfaceConsulta&>(*this), *mapa_)) {
   MontarControles();
@@ -126,7 +138,10 @@ void TFConsulta::HabilitarEntradas(bool habilitar) {
 void TFConsulta::FormActivate() {
   if (!ConectaMapa(*mapa_, pastaDados_.Caminho())) {
     HabilitarEntradas(false);
-    MostrarErro(this, "Erro ao abrir a pasta Dados.");
+    // Where it was looked for, so the user knows what to put where.
+    MostrarErro(this, std::string("Erro ao abrir a pasta Dados.\n\n") +
+                          (dados_.encontrada ? "Pasta:\n  " + Utf8ParaCp1252(pastaDados_.Caminho())
+                                             : "Procurada em:\n" + dados_.TextoProcurados()));
     return;
   }
   HabilitarEntradas(true);

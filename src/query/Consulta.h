@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "leitura/LocalizarDados.h"
 #include "leitura/PastaDados.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceConsulta.h"
@@ -41,6 +42,10 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   // pastaExecutavel ends with a separator; the data folder "Dados" lies in it.
   explicit TFConsulta(const std::string& pastaExecutavel = PastaExecutavel(),
                       QWidget* parent = nullptr);
+  // The reports go to pastaTrabalho (ending with a separator); the data come
+  // from where the lookup found them, or the error names where it looked.
+  TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados,
+             QWidget* parent = nullptr);
   ~TFConsulta() override;
 
   // The help behind F1 and the hidden help items; none means no help.
@@ -159,6 +164,7 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void DefinirCursor(CursorAplicacao cursor) override;
 
   std::string pastaExecutavel_;
+  LocalizacaoDados dados_;
   PastaDados pastaDados_;
   std::shared_ptr<Mapa> mapa_;
   std::unique_ptr<FluxosConsulta> fluxos_;

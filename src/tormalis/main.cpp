@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
   QApplication aplicacao(argcQt, argv);
 
   tormalis::Terminal terminal{std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
-                              tormalis::PastaExecutavel(), {}};
+                              tormalis::PastaExecutavel(), {},
+                              tormalis::OrigensDados::Ambiente(), {}};
   const int situacao = tormalis::ExecutarTormalis(argumentos, terminal);
   std::cout.flush();
   return situacao;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/cli/ApoioComandos.h"
+#include "model/IdentidadeRedes.h"
 #include "model/Cp1252.h"
 #include "app/FormatoNumero.h"
 #include "location/Graus.h"
@@ -203,8 +204,23 @@ TEST(ComandoPonto, ErrosDoUsuarioSaoSituacao1) {
 TEST(ComandoPonto, PastaDeDadosQueNaoAbreEhErro) {
   const auto r = Rodar({"ponto", "--lat", "30", "--lon", "55", "--dados", "/nao/existe"});
   EXPECT_EQ(r.situacao, 1);
-  EXPECT_EQ(r.erros.rfind("tormalis ponto: Erro ao abrir a pasta Dados: /nao/existe/", 0), 0u)
-      << r.erros;
+  EXPECT_EQ(r.erros,
+            "tormalis ponto: Erro ao abrir a pasta Dados: pasta não encontrada. Procurada em:\n"
+            "  /nao/existe (opção --dados)\n");
+}
+
+TEST(Tormalis, VersaoComOConjuntoDeRedesEAPastaDeDados) {
+  const auto r = Rodar({"--version"});
+  EXPECT_EQ(r.situacao, 0) << r.erros;
+  const auto linhas = Linhas(r.saida);
+  ASSERT_EQ(linhas.size(), 3u) << r.saida;
+  EXPECT_EQ(linhas[0], std::string("tormalis ") + VersaoPrograma());
+  EXPECT_EQ(linhas[1].rfind("Conjunto de redes: ", 0), 0u);
+  EXPECT_NE(linhas[1].find("(sha256 " + SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
+            std::string::npos)
+      << linhas[1];
+  EXPECT_EQ(linhas[2], "Pasta de dados: " + PastaFixture().Texto() + "Dados");
+  EXPECT_EQ(Rodar({"--version", "x"}).situacao, 2);
 }
 
 TEST(ComandoMunicipio, NomeSemCaixaNemAcentos) {

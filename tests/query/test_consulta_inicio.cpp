@@ -116,7 +116,9 @@ TEST_F(Inicio, WithoutTheDataFolderTheInputsStayDisabledAfterOneErrorBox) {
   auto janela = AbrirJanela(pasta);
   ASSERT_EQ(mensagens.lista.size(), 1u);
   EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Erro);
-  EXPECT_EQ(mensagens.lista[0].texto, "Erro ao abrir a pasta Dados.");
+  EXPECT_EQ(mensagens.lista[0].texto, "Erro ao abrir a pasta Dados.\n\nProcurada em:\n  " +
+                                          (pasta.Caminho() / "Dados").lexically_normal().string() +
+                                          " (ao lado do programa)");
   for (QWidget* entrada : {static_cast<QWidget*>(janela->Calculalalo),
                            static_cast<QWidget*>(janela->BtnRelat),
                            static_cast<QWidget*>(janela->LBLocalidade),

@@ -1,0 +1,41 @@
+# Writes a program's manual page with help2man from its --help; the tool's
+# page gets a section with the help of every subcommand. Arguments: PROGRAMA,
+# NOME, VERSAO, HELP2MAN, GZIP, SAIDA.
+get_filename_component(pasta ${SAIDA} DIRECTORY)
+file(MAKE_DIRECTORY ${pasta})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+# The help is UTF-8; in any other locale help2man turns its accents into "?".
+set(ENV{LC_ALL} C.UTF-8)
+set(incluir ${pasta}/${NOME}.h2m)
+
+if(NOME STREQUAL "tormalis")
+  set(resumo "erosividade da chuva para o Rio Grande do Sul, na linha de comando")
+  execute_process(COMMAND ${PROGRAMA} --help OUTPUT_VARIABLE ajuda COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "Subcomandos:\n([^\n]+\n)+" lista "${ajuda}")
+  string(REGEX MATCHALL "\n  [a-z]+ " nomes "${lista}")
+  set(texto "[SUBCOMANDOS]\n")
+  foreach(nome IN LISTS nomes)
+    string(STRIP "${nome}" nome)
+    execute_process(COMMAND ${PROGRAMA} ${nome} --help OUTPUT_VARIABLE sub COMMAND_ERROR_IS_FATAL ANY)
+    # Preformatted, with roff's escape character and leading dots made literal.
+    string(REPLACE "\\" "\\e" sub "${sub}")
+    string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" sub "${sub}")
+    string(APPEND texto ".SS ${nome}\n.nf\n${sub}.fi\n")
+  endforeach()
+else()
+  set(resumo "erosividade da chuva para o Rio Grande do Sul")
+  set(texto "")
+endif()
+string(APPEND texto "[VEJA TAMBÉM]\n.BR tormalis (1),\n.BR tormalis-rs (1)\n")
+file(WRITE ${incluir} "${texto}")
+
+set(roff ${pasta}/${NOME}.1)
+execute_process(
+  COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --name=${resumo} --version-string=${VERSAO}
+          --include=${incluir} --output=${roff} ${PROGRAMA}
+  COMMAND_ERROR_IS_FATAL ANY)
+# help2man names the page after the file it ran; the build's path must not show.
+file(READ ${roff} pagina)
+string(REPLACE "${PROGRAMA}" "${NOME}" pagina "${pagina}")
+file(WRITE ${roff} "${pagina}")
+execute_process(COMMAND ${GZIP} -9nf ${roff} COMMAND_ERROR_IS_FATAL ANY)

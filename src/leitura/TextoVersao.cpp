@@ -1,0 +1,25 @@
+#include "leitura/TextoVersao.h"
+
+#include "model/Cp1252.h"
+#include "model/IdentidadeRedes.h"
+
+namespace tormalis {
+
+std::string TextoVersao(const std::string& programa, const OrigensDados& origens) {
+  const LocalizacaoDados dados = LocalizarDados(origens);
+  std::string texto = programa + " " + VersaoPrograma() + "\n";
+  if (!dados.encontrada)
+    return texto + Cp1252ParaUtf8("Conjunto de redes: pasta Dados n\xE3o encontrada. Procurada em:\n" +
+                                  dados.TextoProcurados() + "\n");
+  const IdentidadeRedes id = IdentificarRedes(dados.pasta.ComSeparador());
+  texto += Cp1252ParaUtf8("Conjunto de redes: " + id.Descricao()) + "\n";
+  if (!id.aviso.empty()) texto += Cp1252ParaUtf8("Aviso: " + id.aviso) + "\n";
+  return texto + "Pasta de dados: " + dados.pasta.Caminho() + "\n";
+}
+
+std::string LinhaRedes(const LocalizacaoDados& dados) {
+  if (!dados.encontrada) return {};
+  return "Redes: " + IdentificarRedes(dados.pasta.ComSeparador()).Descricao();
+}
+
+}  // namespace tormalis

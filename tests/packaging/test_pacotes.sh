@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# make package's .deb files: their fields, then both unpacked (dpkg -x) into a
+# scratch root and the programs run from there. Arguments: the build folder
+# and the install prefix.
+set -euo pipefail
+build=$1 prefixo=$2
+source "$(dirname "$0")/comum.sh"
+
+pacotes=$(mktemp -d)
+trap 'rm -rf "$pacotes"' EXIT
+(cd "$build" && cpack -B "$pacotes" >"$pacotes/cpack.log" 2>&1) || { cat "$pacotes/cpack.log"; falha "cpack"; }
+programas=$(ls "$pacotes"/tormalis-rs_*.deb)
+dados=$(ls "$pacotes"/tormalis-rs-data_*_all.deb)
+
+versao=$(dpkg-deb -f "$programas" Version)
+depende=$(dpkg-deb -f "$programas" Depends)
+grep -q "libqt6widgets6" <<<"$depende" || falha "dependências sem Qt: $depende"
+grep -q "libgdal" <<<"$depende" || falha "dependências sem GDAL: $depende"
+grep -qF "tormalis-rs-data (= $versao)" <<<"$depende" || falha "dependências sem os dados: $depende"
+[[ $(dpkg-deb -f "$dados" Architecture) == all ]] || falha "dados não são 'all'"
+! dpkg-deb -c "$programas" | grep -q "/Dados/" || falha "dados no pacote dos programas"
+
+raiz=$pacotes/raiz
+dpkg -x "$programas" "$raiz"
+dpkg -x "$dados" "$raiz"
+verificar_arvore "$raiz" "$prefixo" "$build"
+echo "pacotes verificados"
