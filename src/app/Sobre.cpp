@@ -22,18 +22,19 @@ std::string& LinhaRedes() {
   return linha;
 }
 
-// The network set under the picture's version line.
+// The network set under the picture's version line, in at most two lines
+// left of the flag.
 void EscreverRedes(QImage& imagem) {
   if (LinhaRedes().empty()) return;
   QPainter p(&imagem);
   p.setRenderHint(QPainter::TextAntialiasing);
   QFont fonte = p.font();
-  fonte.setPixelSize(11);
+  fonte.setPixelSize(10);
   p.setFont(fonte);
   p.setPen(QColor(0x4A, 0x5A, 0x48));
-  const QRectF caixa(30, 297, kLargura - 60, 16);
-  p.drawText(caixa, Qt::AlignLeft | Qt::AlignVCenter,
-             p.fontMetrics().elidedText(ParaQString(LinhaRedes()), Qt::ElideRight, int(caixa.width())));
+  const QRectF caixa(30, 296, kImagemSobreBandeiraX - 30 - 8, 26);
+  p.setClipRect(caixa);
+  p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(LinhaRedes()));
 }
 
 }  // namespace

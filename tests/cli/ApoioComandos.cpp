@@ -19,7 +19,9 @@ const PastaTemporaria& PastaFixture() {
 
 Execucao Rodar(const std::vector<std::string>& argumentos) {
   std::ostringstream saida, erros;
-  Terminal t{saida, erros, false, PastaFixture().Texto(), kDataRelatorio};
+  // Neither the environment nor an installed copy of the data may stand in
+  // for the fixture.
+  Terminal t{saida, erros, false, PastaFixture().Texto(), kDataRelatorio, std::nullopt, std::string()};
   const int situacao = ExecutarTormalis(argumentos, t);
   return {situacao, saida.str(), erros.str()};
 }

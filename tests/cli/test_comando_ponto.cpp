@@ -213,13 +213,15 @@ TEST(Tormalis, VersaoComOConjuntoDeRedesEAPastaDeDados) {
   const auto r = Rodar({"--version"});
   EXPECT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
-  ASSERT_EQ(linhas.size(), 3u) << r.saida;
+  // The fixture set has no identity file: a warning line says so before the folder.
+  ASSERT_EQ(linhas.size(), 4u) << r.saida;
   EXPECT_EQ(linhas[0], std::string("tormalis ") + VersaoPrograma());
+  EXPECT_EQ(linhas[2].rfind("Aviso: ", 0), 0u);
   EXPECT_EQ(linhas[1].rfind("Conjunto de redes: ", 0), 0u);
-  EXPECT_NE(linhas[1].find("(sha256 " + SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
+  EXPECT_NE(linhas[1].find("(sha256 " + SomaRedes(teste::PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
             std::string::npos)
       << linhas[1];
-  EXPECT_EQ(linhas[2], "Pasta de dados: " + PastaFixture().Texto() + "Dados");
+  EXPECT_EQ(linhas[3], "Pasta de dados: " + teste::PastaFixture().Texto() + "Dados");
   EXPECT_EQ(Rodar({"--version", "x"}).situacao, 2);
 }
 
