@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kAjudaPonto =
     "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--dados PASTA]\n"
+    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n"
     "\n"
     "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n"
     "\n"
@@ -22,23 +22,40 @@ constexpr const char* kAjudaPonto =
     "                ou graus decimais (29.6833 ou -29.6833)\n"
     "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
     "                negativa vale 0, como na caixa de altitude da janela\n"
-    "  --formato     tabela (padrão), csv ou json\n"
+    "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
+    "                (ok ou lagoa) e, na lagoa, valores vazios (null)\n"
+    "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
+    "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
 constexpr const char* kAjudaMunicipio =
-    "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--dados PASTA]\n"
+    "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
+    "                             [--dados PASTA]\n"
     "\n"
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
     "nome basta quando só um município começa assim.\n"
     "\n"
-    "  --formato     tabela (padrão), csv ou json\n"
+    "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
+    "                (ok ou lagoa) e, na lagoa, valores vazios (null)\n"
+    "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
+    "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
-const std::vector<Opcao> kOpcoesPonto = {{"--lat"}, {"--lon"}, {"--alt"}, {"--formato"}, {"--dados"}};
-const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--dados"}};
+const std::vector<Opcao> kOpcoesPonto = {{"--lat"},     {"--lon"},   {"--alt"}, {"--formato"},
+                                         {"--planilha", "", false}, {"--dados"}};
+const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--planilha", "", false}, {"--dados"}};
+
+// --planilha is the CSV for a spreadsheet: --formato csv or none.
+FormatoSaida FormatoDe(const Argumentos& a) {
+  const auto texto = a.Valor("--formato");
+  if (!a.Tem("--planilha")) return LerFormato(texto.value_or("tabela"));
+  if (texto && LerFormato(*texto) != FormatoSaida::Csv)
+    throw EUso("--planilha vale s\xF3 para o formato csv.");
+  return FormatoSaida::Planilha;
+}
 
 std::string Juntar(const std::vector<std::string>& partes) {
   std::string texto;
@@ -66,7 +83,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
   }
   const std::string latitude = a.Exigir("--lat");
   const std::string longitude = a.Exigir("--lon");
-  const FormatoSaida formato = LerFormato(a.Valor("--formato").value_or("tabela"));
+  const FormatoSaida formato = FormatoDe(a);
   std::optional<int32_t> altitude;
   if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
 
@@ -85,7 +102,7 @@ int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
   // Unquoted names of several words arrive as several operands.
   const std::string nome = Juntar(a.Operandos());
   if (nome.empty()) throw EUso("Falta o nome do munic\xEDpio.");
-  const FormatoSaida formato = LerFormato(a.Valor("--formato").value_or("tabela"));
+  const FormatoSaida formato = FormatoDe(a);
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);

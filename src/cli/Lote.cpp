@@ -68,7 +68,8 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
 
 ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
-                        const std::function<void(std::size_t, std::size_t)>& progresso) {
+                        const std::function<void(std::size_t, std::size_t)>& progresso,
+                        const FormatoCsv& formato) {
   // First pass: the first readable record, the widest one and the count.
   LinhaCsv primeira;
   bool temPrimeira = false;
@@ -100,7 +101,7 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
   for (const char* nome : {"latitude_rede", "longitude_rede", "altitude_usada", "situacao"})
     cabecalho.emplace_back(nome);
   for (int b = 0; b < kNumBandas; ++b) cabecalho.push_back(NomeBanda(b));
-  saida << FormatarLinhaCsv(cabecalho) << '\n';
+  saida << formato.Inicio() << formato.Linha(cabecalho);
 
   ResumoLote resumo;
   const std::size_t total = registros - (c.cabecalho ? 1 : 0);
@@ -142,9 +143,11 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
       saidaLinha.insert(saidaLinha.end(), 3, "");
     }
     saidaLinha.push_back(situacao);
+    const bool valores = r && !r->Lagoa;
     for (int b = 0; b < kNumBandas; ++b)
-      saidaLinha.push_back(r ? TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)]) : "");
-    saida << FormatarLinhaCsv(saidaLinha) << '\n';
+      saidaLinha.push_back(
+          valores ? formato.Numero(TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)])) : "");
+    saida << formato.Linha(saidaLinha);
     if (progresso) progresso(resumo.linhas, total);
   }
   return resumo;

@@ -41,10 +41,14 @@ struct ResumoLote {
 // columns, latitude_rede, longitude_rede, altitude_usada, situacao (ok,
 // lagoa, fora do estado or the error's message; a record that could not be
 // read, an unclosed quote, is an error naming its line) and the 52 values
-// ke25_f_jan ... ei30_wm_anual, empty when the row has no table.
+// ke25_f_jan ... ei30_wm_anual, empty when the row has no table. A point on
+// the lagoon has no values either: the networks are not meant for water, and
+// the window's zeros would pull down any mean taken over the column.
+// The input is UTF-8 (see TextoUtf8); formato says how the output is written.
 ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
-                        const std::function<void(std::size_t, std::size_t)>& progresso = {});
+                        const std::function<void(std::size_t, std::size_t)>& progresso = {},
+                        const FormatoCsv& formato = {});
 
 // "10 linhas: 7 ok, 1 na lagoa, 1 fora do estado, 1 com erro." (UTF-8).
 std::string TextoResumo(const ResumoLote& resumo);

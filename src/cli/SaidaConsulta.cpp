@@ -82,15 +82,19 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {
   saida << "\nKE>25 em " << Grandezas[0].unidade << "; EI30 em " << Grandezas[2].unidade << ".\n";
 }
 
-void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r) {
-  saida << "mes";
-  for (const Grandeza& g : Grandezas) saida << ',' << g.coluna;
-  saida << '\n';
+void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const FormatoCsv& formato) {
+  LinhaCsv cabecalho = {"mes"};
+  for (const Grandeza& g : Grandezas) cabecalho.emplace_back(g.coluna);
+  cabecalho.emplace_back("situacao");
+  saida << formato.Inicio() << formato.Linha(cabecalho);
   for (int mes = 0; mes < 13; ++mes) {
-    saida << Utf8(NomesMeses[static_cast<std::size_t>(mes)]);
+    LinhaCsv linha = {Utf8(NomesMeses[static_cast<std::size_t>(mes)])};
     for (int q = 0; q < 4; ++q)
-      saida << ',' << TextoCurto(r.Estado.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))]);
-    saida << '\n';
+      linha.push_back(r.Lagoa ? std::string()
+                              : formato.Numero(TextoCurto(
+                                    r.Estado.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))])));
+    linha.emplace_back(r.Lagoa ? "lagoa" : "ok");
+    saida << formato.Linha(linha);
   }
 }
 
@@ -108,6 +112,7 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r) {
   ponto["origem_altitude"] = r.AltitudeDaGrade ? "grade" : "informada";
   ponto["municipio"] = r.MunicipioEncontrado ? QJsonValue(Q(Utf8(e.Localidade()))) : QJsonValue();
   ponto["lagoa"] = r.Lagoa;
+  ponto["situacao"] = r.Lagoa ? "lagoa" : "ok";
 
   QJsonObject unidades;
   unidades["ke25"] = Grandezas[0].unidade;
@@ -119,7 +124,7 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r) {
     linha["mes"] = Q(Utf8(NomesMeses[static_cast<std::size_t>(mes)]));
     for (int q = 0; q < 4; ++q)
       linha[Grandezas[static_cast<std::size_t>(q)].coluna] =
-          e.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))];
+          r.Lagoa ? QJsonValue() : QJsonValue(e.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))]);
     valores.append(linha);
   }
 
@@ -135,6 +140,7 @@ void EscreverConsulta(std::ostream& saida, const ResultadoConsulta& r, FormatoSa
     case FormatoSaida::Tabela: EscreverTabela(saida, r); break;
     case FormatoSaida::Csv: EscreverCsv(saida, r); break;
     case FormatoSaida::Json: EscreverJson(saida, r); break;
+    case FormatoSaida::Planilha: EscreverCsv(saida, r, FormatoCsv::Planilha()); break;
   }
 }
 

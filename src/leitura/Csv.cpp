@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 #include "leitura/Texto.h"
+#include "model/Cp1252.h"
 
 namespace tormalis {
 namespace {
@@ -171,13 +173,16 @@ std::string CampoSeguro(std::string_view campo) {
   return std::string(campo);
 }
 
-std::string FormatarLinhaCsv(const LinhaCsv& campos) {
+namespace {
+
+std::string LinhaComSeparador(const LinhaCsv& campos, char separador) {
+  const char especiais[] = {separador, '"', '\r', '\n', '\0'};
   std::string linha;
   for (std::size_t i = 0; i < campos.size(); ++i) {
-    if (i) linha += ',';
+    if (i) linha += separador;
     const std::string campo = CampoSeguro(campos[i]);
     // A leading byte-order mark would be taken for the file's own.
-    if (campo.find_first_of(",\"\r\n") == std::string::npos && campo.rfind(kBom, 0) != 0) {
+    if (campo.find_first_of(especiais) == std::string::npos && campo.rfind(kBom, 0) != 0) {
       linha += campo;
       continue;
     }
@@ -186,6 +191,55 @@ std::string FormatarLinhaCsv(const LinhaCsv& campos) {
     linha += '"';
   }
   return linha;
+}
+
+}  // namespace
+
+std::string FormatarLinhaCsv(const LinhaCsv& campos) { return LinhaComSeparador(campos, ','); }
+
+std::string FormatoCsv::Inicio() const { return marca ? std::string(kBom) : std::string(); }
+
+std::string FormatoCsv::Numero(std::string texto) const {
+  if (virgulaDecimal)
+    for (char& c : texto)
+      if (c == '.') c = ',';
+  return texto;
+}
+
+std::string FormatoCsv::Linha(const LinhaCsv& campos) const {
+  return LinhaComSeparador(campos, separador) + (crlf ? "\r\n" : "\n");
+}
+
+bool Utf8Valido(std::string_view b) {
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n;
+    uint32_t ponto;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, ponto = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, ponto = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, ponto = c & 0x07;
+    else return false;
+    if (i + n >= b.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto d = static_cast<unsigned char>(b[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      ponto = (ponto << 6) | (d & 0x3F);
+    }
+    const uint32_t minimo = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
+    if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+std::string TextoUtf8(std::string bytes) {
+  if (Utf8Valido(bytes)) return bytes;
+  return Cp1252ParaUtf8(bytes);
 }
 
 }  // namespace tormalis

@@ -69,4 +69,32 @@ std::string CampoSeguro(std::string_view campo);
 // with a byte-order mark).
 std::string FormatarLinhaCsv(const LinhaCsv& campos);
 
+// How a CSV file is written. The default: ",", decimal point, UTF-8 without
+// byte-order mark, LF; what programs read. For a spreadsheet in Portuguese:
+// ";", decimal comma, UTF-8 with byte-order mark, CR LF; what LibreOffice and
+// Excel in pt-BR open as numbers and accented text (R: read.csv2).
+struct FormatoCsv {
+  char separador = ',';
+  bool virgulaDecimal = false;
+  bool marca = false;  // byte-order mark before the first line
+  bool crlf = false;
+
+  static FormatoCsv Planilha() { return {';', true, true, true}; }
+
+  // What the file begins with: the byte-order mark or nothing.
+  std::string Inicio() const;
+  // A number's text ("580.25", "1e-05") with this format's decimal sign.
+  std::string Numero(std::string texto) const;
+  // The row with its line break, quoted where a field holds the separator.
+  std::string Linha(const LinhaCsv& campos) const;
+};
+
+// The bytes are valid UTF-8 (no overlong forms, surrogates or code points
+// past U+10FFFF); an input that is not is taken as Windows-1252.
+bool Utf8Valido(std::string_view bytes);
+
+// The text as UTF-8: valid UTF-8 as it is, anything else converted from
+// Windows-1252 (what Excel in Portuguese saves as "CSV").
+std::string TextoUtf8(std::string bytes);
+
 }  // namespace tormalis

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <regex>
 
 #include "tests/cli/ApoioComandos.h"
 #include "cli/Bandas.h"
@@ -85,9 +86,92 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   for (int b = 0; b < kNumBandas; ++b) {
     EXPECT_EQ(Numero(linhas[1][9 + b]), boa[b]);
     EXPECT_EQ(Numero(linhas[2][9 + b]), grade[b]);
-    EXPECT_EQ(linhas[3][9 + b], "0");
+    EXPECT_EQ(linhas[3][9 + b], "");
     for (std::size_t i = 4; i < linhas.size(); ++i) EXPECT_EQ(linhas[i][9 + b], "");
   }
+}
+
+// A cell as LibreOffice Calc in Portuguese (Brazil) takes it from a CSV file
+// opened with ";" as separator and the character set its byte-order mark
+// names: a number when the whole text reads as one with "," as decimal sign
+// (and "." as thousands separator, so "580.25" would become 58025), text
+// otherwise.
+struct Celula {
+  bool numero = false;
+  double valor = 0;
+  std::string texto;
+};
+
+Celula ComoLibreOffice(const std::string& texto) {
+  static const std::regex simples(R"([-+]?\d+(,\d+)?([eE][-+]?\d+)?)");
+  static const std::regex milhares(R"([-+]?\d{1,3}(\.\d{3})+(,\d+)?)");
+  Celula c{false, 0, texto};
+  if (!std::regex_match(texto, simples) && !std::regex_match(texto, milhares)) return c;
+  std::string numero;
+  for (char ch : texto)
+    if (ch != '.') numero += ch == ',' ? '.' : ch;
+  c.numero = true;
+  c.valor = Numero(numero[0] == '+' ? numero.substr(1) : numero);
+  return c;
+}
+
+// The file as a spreadsheet in Portuguese opens it: the byte-order mark, CR LF
+// after every line and no LF alone, then the cells.
+std::vector<std::vector<Celula>> AbrirComoPlanilha(const std::string& bytes) {
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "sem marca de ordem de bytes";
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  for (std::size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1))
+    EXPECT_EQ(bytes[i - 1], '\r') << "LF sem CR no byte " << i;
+  std::vector<std::vector<Celula>> planilha;
+  for (const RegistroCsv& r : LerRegistrosCsv(bytes, {';'})) {
+    std::vector<Celula> linha;
+    for (const std::string& campo : r.campos) linha.push_back(ComoLibreOffice(campo));
+    planilha.push_back(linha);
+  }
+  return planilha;
+}
+
+TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
+  // As Excel in Portuguese saves "CSV": Windows-1252, semicolons, decimal commas.
+  const std::string entrada = Entrada(
+      "nome;latitude;longitude;altitude\r\n"
+      "S\xE3o Jo\xE3o;30\xB0" "00'00\";55,0;200\r\n"
+      "lagoa;31;51,5;3\r\n"
+      "fora;33;57;\r\n");
+  const auto r = Rodar({"lote", entrada, "--planilha", "-o", "-"});
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  const auto planilha = AbrirComoPlanilha(r.saida);
+  ASSERT_EQ(planilha.size(), 4u);
+  ASSERT_EQ(planilha[0].size(), 8u + kNumBandas);
+  EXPECT_EQ(planilha[0][0].texto, "nome");
+  EXPECT_EQ(planilha[0][8].texto, "ke25_f_jan");
+
+  const auto& boa = planilha[1];
+  EXPECT_EQ(boa[0].texto, "S\xC3\xA3o Jo\xC3\xA3o");
+  EXPECT_EQ(boa[1].texto, "30\xC2\xB0" "00'00\"");
+  EXPECT_EQ(boa[5].texto, "55\xC2\xB0" "00'00\"");
+  EXPECT_TRUE(boa[6].numero);
+  EXPECT_EQ(boa[6].valor, 200);
+  EXPECT_EQ(boa[7].texto, "ok");
+  const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
+  for (int b = 0; b < kNumBandas; ++b) {
+    EXPECT_TRUE(boa[8 + b].numero) << NomeBanda(b) << ": " << boa[8 + b].texto;
+    EXPECT_EQ(boa[8 + b].valor, tabela[b]) << NomeBanda(b) << ": " << boa[8 + b].texto;
+  }
+  // No value on the lagoon or outside the state: empty cells, not zeros.
+  for (std::size_t i : {2u, 3u}) {
+    ASSERT_EQ(planilha[i].size(), 8u + kNumBandas);
+    for (int b = 0; b < kNumBandas; ++b) EXPECT_EQ(planilha[i][8 + b].texto, "") << i;
+  }
+  EXPECT_EQ(planilha[2][7].texto, "lagoa");
+  EXPECT_EQ(planilha[3][7].texto, "fora do estado");
+}
+
+TEST(ComandoLote, QuietoNaoEscreveResumo) {
+  const auto r = Rodar({"lote", Entrada("30 00 00,55 00 00\n"), "-q"});
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  EXPECT_EQ(r.erros, "");
+  EXPECT_EQ(LerTexto(r.saida).size(), 2u);
 }
 
 TEST(ComandoLote, SemCabecalhoPelaPosicaoEComSaidaEmArquivo) {

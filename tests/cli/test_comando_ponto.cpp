@@ -120,14 +120,40 @@ TEST(ComandoPonto, CsvComValoresExatos) {
   ASSERT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
   ASSERT_EQ(linhas.size(), 14u);
-  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm");
+  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao");
   const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
   for (std::size_t mes = 0; mes < 13; ++mes) {
     const auto campos = Campos(linhas[mes + 1], ',');
-    ASSERT_EQ(campos.size(), 5u);
+    ASSERT_EQ(campos.size(), 6u);
     EXPECT_EQ(campos[0], Cp1252ParaUtf8(NomesMeses[mes]));
     for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(Numero(campos[q + 1]), tabela[4 * mes + q]);
+    EXPECT_EQ(campos[5], "ok");
   }
+}
+
+TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
+  const auto r = Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--planilha"});
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  ASSERT_EQ(r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao\r\n", 0), 0u) << r.saida;
+  EXPECT_EQ(Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--formato", "csv",
+                   "--planilha"})
+                .saida,
+            r.saida);
+  const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
+  const auto linhas = Linhas(r.saida);
+  ASSERT_EQ(linhas.size(), 14u);
+  for (std::size_t mes = 0; mes < 13; ++mes) {
+    ASSERT_EQ(linhas[mes + 1].back(), '\r');
+    auto campos = Campos(linhas[mes + 1].substr(0, linhas[mes + 1].size() - 1), ';');
+    ASSERT_EQ(campos.size(), 6u);
+    for (std::size_t q = 0; q < 4; ++q) {
+      EXPECT_EQ(campos[q + 1].find('.'), std::string::npos) << campos[q + 1];
+      for (char& c : campos[q + 1])
+        if (c == ',') c = '.';
+      EXPECT_EQ(Numero(campos[q + 1]), tabela[4 * mes + q]);
+    }
+  }
+  EXPECT_EQ(Rodar({"ponto", "--lat", "30", "--lon", "55", "--formato", "json", "--planilha"}).situacao, 2);
 }
 
 TEST(ComandoPonto, JsonComOPontoEOsValores) {
@@ -176,6 +202,19 @@ TEST(ComandoPonto, LagoaAvisaEDaTabelaZerada) {
     EXPECT_EQ(std::vector<std::string>(linha.begin() + 1, linha.end()),
               (std::vector<std::string>{"0,00", "0,00", "0", "0"}));
   EXPECT_EQ(LinhasTabela(r.saida).size(), 13u);
+
+  // The window's zeros are no values: CSV and JSON leave them out and say why.
+  const auto csv = Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "csv"});
+  const auto linhas = Linhas(csv.saida);
+  ASSERT_EQ(linhas.size(), 14u);
+  for (std::size_t mes = 1; mes < 14; ++mes)
+    EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa");
+  const QJsonObject json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(
+                                  Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "json"}).saida))
+          .object();
+  EXPECT_EQ(json["ponto"].toObject()["situacao"].toString(), "lagoa");
+  for (const auto& valor : json["valores"].toArray()) EXPECT_TRUE(valor.toObject()["ei30_f"].isNull());
 }
 
 TEST(ComandoPonto, ErrosDoUsuarioSaoSituacao1) {

@@ -127,5 +127,51 @@ TEST(FormatarLinhaCsv, FormulasViramTextoENumerosFicam) {
   for (const auto& c : casos) EXPECT_EQ(FormatarLinhaCsv({c.campo}), c.saida) << c.campo;
 }
 
+TEST(FormatoCsv, PlanilhaComPontoEVirgulaVirgulaDecimalMarcaECrLf) {
+  const FormatoCsv planilha = FormatoCsv::Planilha();
+  EXPECT_EQ(planilha.Inicio(), "\xEF\xBB\xBF");
+  EXPECT_EQ(planilha.Numero("580.2492031360241"), "580,2492031360241");
+  EXPECT_EQ(planilha.Numero("1e-05"), "1e-05");
+  // A comma needs no quotes any more; a semicolon does.
+  EXPECT_EQ(planilha.Linha({"x, y", "a;b", "-3,5", "S\xC3\xA3o Gabriel"}),
+            "x, y;\"a;b\";-3,5;S\xC3\xA3o Gabriel\r\n");
+  const FormatoCsv padrao;
+  EXPECT_EQ(padrao.Inicio(), "");
+  EXPECT_EQ(padrao.Numero("580.25"), "580.25");
+  EXPECT_EQ(padrao.Linha({"x, y", "a;b"}), "\"x, y\",a;b\n");
+}
+
+struct CasoUtf8 {
+  const char* nome;
+  std::string bytes;
+  bool valido;
+};
+
+class CasosUtf8 : public testing::TestWithParam<CasoUtf8> {};
+
+TEST_P(CasosUtf8, ValidoOuTomadoPorWindows1252) {
+  const CasoUtf8& c = GetParam();
+  EXPECT_EQ(Utf8Valido(c.bytes), c.valido);
+  const std::string texto = TextoUtf8(c.bytes);
+  EXPECT_TRUE(Utf8Valido(texto));
+  if (c.valido) EXPECT_EQ(texto, c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CasosUtf8,
+    testing::Values(CasoUtf8{"Ascii", "nome;lat\r\n", true},
+                    CasoUtf8{"AcentosUtf8", "S\xC3\xA3o Gabriel;29\xC2\xB0" "41'", true},
+                    CasoUtf8{"QuatroBytes", "\xF0\x9F\x8C\xA7", true},
+                    CasoUtf8{"AcentosWindows1252", "S\xE3o Gabriel;29\xB0" "41'", false},
+                    CasoUtf8{"Cortado", "S\xC3", false},
+                    CasoUtf8{"FormaLonga", "\xC0\xAF", false},
+                    CasoUtf8{"Substituto", "\xED\xA0\x80", false},
+                    CasoUtf8{"AlemDoUnicode", "\xF4\x90\x80\x80", false}),
+    [](const testing::TestParamInfo<CasoUtf8>& info) { return std::string(info.param.nome); });
+
+TEST(TextoUtf8, Windows1252ViraUtf8) {
+  EXPECT_EQ(TextoUtf8("S\xE3o Gabriel;29\xB0" "41'"), "S\xC3\xA3o Gabriel;29\xC2\xB0" "41'");
+}
+
 }  // namespace
 }  // namespace tormalis
