@@ -154,7 +154,9 @@ TEST_P(CasosUtf8, ValidoOuTomadoPorWindows1252) {
   EXPECT_EQ(Utf8Valido(c.bytes), c.valido);
   const std::string texto = TextoUtf8(c.bytes);
   EXPECT_TRUE(Utf8Valido(texto));
-  if (c.valido) EXPECT_EQ(texto, c.bytes);
+  if (c.valido) {
+    EXPECT_EQ(texto, c.bytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
