@@ -4,6 +4,7 @@
 #include "model/AvaliadorCompilado.h"
 #include "cli/BarraProgresso.h"
 #include "cli/Bandas.h"
+#include "cli/BandasSig.h"
 #include "cli/Comandos.h"
 #include "cli/ConsultaLinhaComando.h"
 #include "model/Cp1252.h"
@@ -11,31 +12,70 @@
 #include "cli/GeoTiff.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
+#include "cli/EstiloQgis.h"
 #include "cli/MensagemTerminal.h"
+#include "model/GravacaoAtomica.h"
+#include "model/IdentidadeRedes.h"
 
 namespace tormalis {
 namespace {
 
 constexpr const char* kAjudaMapa =
     "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
-    "       tormalis mapa --todos -o SAIDA.tif\n"
+    "                   [--escala-comum] [-q] [--threads N]\n"
+    "       tormalis mapa --todos -o SAIDA.tif [-q] [--threads N]\n"
     "\n"
     "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
     "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
     "sem altitude: sem dados (-9999). GeoTIFF Float32 comprimido (DEFLATE),\n"
-    "SIRGAS 2000 (EPSG:4674) em graus, na grade exata de rs_alt.txt.\n"
+    "SIRGAS 2000 (EPSG:4674) em graus, na grade exata de rs_alt.txt. Cada banda\n"
+    "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas.\n"
+    "Um mapa de uma banda ganha ao lado um estilo do QGIS (SAIDA.qml) com as\n"
+    "cores e a escala da figura.\n"
     "\n"
     "  --grandeza    ke25-f, ke25-wm, ei30-f ou ei30-wm\n"
     "  --mes         1 a 12, ou anual\n"
     "  --todos       as 52 camadas da tabela, uma banda cada\n"
     "                (ke25_f_jan ... ei30_wm_anual)\n"
-    "  -o, --saida   o arquivo GeoTIFF\n"
-    "  --png         também uma figura colorida, com legenda e contorno\n"
+    "  -o, --saida   o arquivo GeoTIFF (não vai para a saída padrão: o formato\n"
+    "                precisa de um arquivo)\n"
+    "  --png         também uma figura colorida, com legenda, contorno e, no\n"
+    "                rodapé, a versão do programa e o conjunto de redes\n"
+    "  --escala-comum  a escala de cores de um mês é a dos doze meses da\n"
+    "                grandeza, para que as figuras mensais se comparem\n"
+    "  -q, --quieto  sem barra de progresso nem resumo\n"
+    "  --threads N   núcleos usados no cálculo (padrão: todos)\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesMapa = {{"--grandeza"}, {"--mes"},  {"--todos", "", false},
-                                        {"-o", "--saida"}, {"--png"}, {"--dados"}};
+                                        {"-o", "--saida"}, {"--png"}, {"--dados"},
+                                        {"--escala-comum", "", false}, {"-q", "--quieto", false},
+                                        {"--threads"}};
+
+unsigned LerThreads(const std::optional<std::string>& texto) {
+  if (!texto) return 0;
+  const std::string& t = *texto;
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(t) < 1)
+    throw EUso("--threads precisa de um n\xFAmero de 1 a 9999: " + Utf8ParaCp1252(t) + ".");
+  return static_cast<unsigned>(std::stoi(t));
+}
+
+// The smallest and largest value of the quantity's twelve months over the state.
+void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
+                   unsigned threads, double& minimo, double& maximo) {
+  std::vector<int> meses;
+  for (int mes = 0; mes < 12; ++mes) meses.push_back(IndiceBanda(mes, grandeza));
+  const ValoresMapa todos = CalcularMapa(grade, avaliador, meses, {}, threads);
+  bool primeiro = true;
+  for (const auto& banda : todos.Valores)
+    for (float v : banda) {
+      if (primeiro || v < minimo) minimo = v;
+      if (primeiro || v > maximo) maximo = v;
+      primeiro = false;
+    }
+}
 
 int LerGrandeza(const std::string& texto) {
   for (std::size_t q = 0; q < Grandezas.size(); ++q)
@@ -71,8 +111,16 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   }
   const std::string tif = a.Exigir("-o");
   const auto png = a.Valor("--png");
+  if (tif == "-" || png == "-")
+    throw EUso("GeoTIFF e PNG n\xE3o v\xE3o para a sa\xED" "da padr\xE3o: d\xEA um nome de arquivo.");
+  const bool escalaComum = a.Tem("--escala-comum");
+  if (escalaComum && (bandas.size() != 1 || bandas.front() / 4 == 12))
+    throw EUso("--escala-comum vale para o mapa de um m\xEAs.");
+  const bool quieto = a.Tem("-q");
+  const unsigned threads = LerThreads(a.Valor("--threads"));
 
-  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
+  const PastaDados pastaDados = PastaDadosDe(a, t);
+  ConsultaLinhaComando consulta(pastaDados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
@@ -80,18 +128,37 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
 
   ValoresMapa valores;
   {
-    BarraProgresso barra(t.erros, t.errosTerminal, "calculando");
-    valores = CalcularMapa(grade, avaliador, bandas,
-                           [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); });
+    BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "calculando");
+    valores = CalcularMapa(
+        grade, avaliador, bandas, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, threads);
     barra.Concluir();
   }
   {
-    BarraProgresso barra(t.erros, t.errosTerminal, "gravando  ");
+    BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "gravando  ");
     EscreverGeoTiff(tif, grade, valores, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); });
     barra.Concluir();
   }
-  if (png) EscreverPng(*png, DesenharFiguraErosividade(grade, valores.Valores.front(), bandas.front(),
-                                                       consulta.ModeloMapa()));
+  // One band: the picture's scale, in the picture and in the QGIS style.
+  if (bandas.size() == 1) {
+    const int indice = bandas.front();
+    OpcoesFigura figura;
+    if (escalaComum) {
+      figura.faixaDada = true;
+      FaixaDosMeses(grade, avaliador, indice % 4, threads, figura.minimo, figura.maximo);
+    }
+    double minimo = 0, maximo = 0;
+    FaixaFigura(valores.Valores.front(), figura, minimo, maximo);
+    GravarArquivoAtomico(CaminhoEstiloQgis(tif),
+                         TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
+    if (png) {
+      figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() + " \xB7 Redes: " +
+                      IdentificarRedes(pastaDados.ComSeparador()).Descricao() +
+                      (escalaComum ? " \xB7 escala comum aos doze meses" : "");
+      EscreverPng(*png, DesenharFiguraErosividade(grade, valores.Valores.front(), indice,
+                                                  consulta.ModeloMapa(), figura));
+    }
+  }
+  if (quieto) return 0;
   t.erros << "tormalis mapa: " << grade.Celulas.size() << " células de " << grade.Linhas
           << " x " << grade.Colunas << ", " << bandas.size()
           << (bandas.size() == 1 ? " banda" : " bandas") << " em " << tif << ".\n";

@@ -12,6 +12,7 @@
 #include <ogr_geometry.h>
 
 #include "cli/Bandas.h"
+#include "cli/BandasSig.h"
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
 #include "model/Cp1252.h"
@@ -87,16 +88,25 @@ QRgb CorRampa(double fracao) {
               mistura(qBlue(kRampa[i]), qBlue(kRampa[i + 1])));
 }
 
-QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores,
-                                 int indiceBanda, Mapa& mapa) {
-  const Grandeza& g = GrandezaDaBanda(indiceBanda);
-  float minimo = 0.0f, maximo = 0.0f;
-  if (!valores.empty()) {
+void FaixaFigura(const std::vector<float>& valores, const OpcoesFigura& opcoes, double& minimo,
+                 double& maximo) {
+  minimo = maximo = 0.0;
+  if (opcoes.faixaDada) {
+    minimo = opcoes.minimo;
+    maximo = opcoes.maximo;
+  } else if (!valores.empty()) {
     const auto [menor, maior] = std::minmax_element(valores.begin(), valores.end());
     minimo = *menor;
     maximo = *maior;
   }
-  const double faixa = maximo > minimo ? static_cast<double>(maximo) - minimo : 1.0;
+}
+
+QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores,
+                                 int indiceBanda, Mapa& mapa, const OpcoesFigura& opcoes) {
+  const Grandeza& g = GrandezaDaBanda(indiceBanda);
+  double minimo = 0.0, maximo = 0.0;
+  FaixaFigura(valores, opcoes, minimo, maximo);
+  const double faixa = maximo > minimo ? maximo - minimo : 1.0;
 
   QImage celulas(grade.Colunas, grade.Linhas, QImage::Format_RGB32);
   celulas.fill(Qt::white);
@@ -108,7 +118,8 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   }
 
   const int largura = kMargemFigura * 2 + grade.Colunas + kLarguraLegenda;
-  const int altura = kMargemFigura * 2 + kAlturaTitulo + grade.Linhas;
+  const int rodape = opcoes.rodape.empty() ? 0 : kAlturaRodape;
+  const int altura = kMargemFigura * 2 + kAlturaTitulo + grade.Linhas + rodape;
   QImage figura(largura, altura, QImage::Format_RGB32);
   figura.fill(Qt::white);
   QPainter pintor(&figura);
@@ -133,7 +144,7 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   const int alturaBarra = grade.Linhas / 2;
   pintor.setFont(Fonte(13));
   pintor.drawText(QRect(xBarra, origem.y(), kLarguraLegenda - 20, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                  QString::fromLatin1(g.unidade));
+                  QString::fromStdString(UnidadeBanda(indiceBanda)));
   for (int y = 0; y < alturaBarra; ++y)
     pintor.fillRect(xBarra, yBarra + y, kLarguraBarra, 1,
                     QColor(CorRampa(1.0 - static_cast<double>(y) / (alturaBarra - 1))));
@@ -151,6 +162,12 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
                     QString::fromStdString(FormatarNumero(minimo + fracao * (maximo - minimo), g.casas)));
   }
   DefinirSeparadores(antes);
+  if (rodape != 0) {
+    pintor.setFont(Fonte(11));
+    pintor.setPen(QColor(0x44, 0x44, 0x44));
+    pintor.drawText(QRect(kMargemFigura, origem.y() + grade.Linhas, largura - 2 * kMargemFigura, rodape),
+                    Qt::AlignLeft | Qt::AlignVCenter, ParaQString(opcoes.rodape));
+  }
   pintor.end();
   return figura;
 }

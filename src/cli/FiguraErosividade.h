@@ -22,8 +22,23 @@ inline constexpr int kAlturaTitulo = 36;
 // The ramp's colour for a fraction 0..1 of the way from smallest to largest.
 QRgb CorRampa(double fracao);
 
+// The ramp's range: the band's own smallest and largest values unless given
+// (one range shared by the twelve months, so their pictures compare); a
+// footer line (Windows-1252) under the map, naming what made the picture.
+struct OpcoesFigura {
+  bool faixaDada = false;
+  double minimo = 0, maximo = 0;
+  std::string rodape;
+};
+
+inline constexpr int kAlturaRodape = 24;
+
 QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores,
-                                 int indiceBanda, Mapa& mapa);
+                                 int indiceBanda, Mapa& mapa, const OpcoesFigura& opcoes = {});
+
+// The range the picture of these values uses: the given one or the values' own.
+void FaixaFigura(const std::vector<float>& valores, const OpcoesFigura& opcoes, double& minimo,
+                 double& maximo);
 
 // Writes the picture as PNG; Erro when it cannot.
 void EscreverPng(const std::string& caminho, const QImage& figura);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "cli/Bandas.h"
+#include "cli/BandasSig.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
 #include "report/TextosRelatorio.h"
@@ -57,6 +58,8 @@ void EscreverGeoTiff(const std::string& caminho, const GradeEstado& grade,
   opcoes.SetNameValue("TILED", "YES");
   opcoes.SetNameValue("INTERLEAVE", "BAND");
   opcoes.SetNameValue("BIGTIFF", "IF_SAFER");
+  // Bands of values, not colours, however many there are.
+  opcoes.SetNameValue("PHOTOMETRIC", "MINISBLACK");
   GDALDatasetUniquePtr tif(
       gtiff->Create(caminho.c_str(), grade.Colunas, grade.Linhas, bandas, GDT_Float32, opcoes.List()));
   if (!tif) Falha(caminho);
@@ -72,19 +75,15 @@ void EscreverGeoTiff(const std::string& caminho, const GradeEstado& grade,
 
   for (int b = 0; b < bandas; ++b) {
     const int indice = valores.Bandas[static_cast<std::size_t>(b)];
-    const Grandeza& g = GrandezaDaBanda(indice);
     GDALRasterBand* banda = tif->GetRasterBand(b + 1);
-    banda->SetDescription(NomeBanda(indice).c_str());
-    banda->SetNoDataValue(kSemDadosMapa);
-    banda->SetUnitType(g.unidade);
-    banda->SetMetadataItem("GRANDEZA", g.titulo);
-    banda->SetMetadataItem("MES", Cp1252ParaUtf8(NomesMeses.at(static_cast<std::size_t>(indice / 4))).c_str());
+    DescreverBandaSig(*banda, indice, b, kSemDadosMapa);
     std::vector<float> dados = BandaCompleta(grade, valores.Valores[static_cast<std::size_t>(b)]);
     if (banda->RasterIO(GF_Write, 0, 0, grade.Colunas, grade.Linhas, dados.data(), grade.Colunas,
                         grade.Linhas, GDT_Float32, 0, 0) != CE_None)
       Falha(caminho);
     if (progresso) progresso(static_cast<std::size_t>(b + 1), static_cast<std::size_t>(bandas));
   }
+  GravarEstatisticas(*tif, caminho);
   // Closing writes what is still buffered; its failure is the file's failure.
   CPLErrorReset();
   tif.reset();

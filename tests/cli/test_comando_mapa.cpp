@@ -73,8 +73,20 @@ TEST_F(ComandoMapa, UmaGrandezaEmGeoTiffEPng) {
   EXPECT_EQ(banda->GetNoDataValue(&temSemDados), -9999.0);
   EXPECT_TRUE(temSemDados);
   EXPECT_STREQ(banda->GetDescription(), "ei30_wm_mar");
-  EXPECT_STREQ(banda->GetUnitType(), "MJ mm h-1 ha-1 ano-1");
+  // A month's value is per month, not per year.
+  EXPECT_STREQ(banda->GetUnitType(), "MJ mm h-1 ha-1 mês-1");
   EXPECT_STREQ(banda->GetMetadataItem("MES"), "Março");
+  EXPECT_EQ(banda->GetColorInterpretation(), GCI_GrayIndex);
+  // Statistics stored in the file, over the cells with data only.
+  ASSERT_NE(banda->GetMetadataItem("STATISTICS_MINIMUM"), nullptr);
+  const double minimo = std::stod(banda->GetMetadataItem("STATISTICS_MINIMUM"));
+  const double maximo = std::stod(banda->GetMetadataItem("STATISTICS_MAXIMUM"));
+  EXPECT_GT(minimo, 0.0);
+  EXPECT_GT(maximo, minimo);
+  // QGIS's style beside it, on the picture's range.
+  const std::string estilo = teste::LerArquivoInteiro(Arquivo("m.qml"));
+  EXPECT_NE(estilo.find("singlebandpseudocolor"), std::string::npos);
+  EXPECT_NE(estilo.find("classificationMin=\""), std::string::npos);
   EXPECT_STREQ(tif->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE"), "DEFLATE");
 
   for (const PontoMapa& fora : {teste::kPontoFora, teste::kPontoLagoa, PontoMapa{-27.5, -57.0}}) {
@@ -92,6 +104,30 @@ TEST_F(ComandoMapa, UmaGrandezaEmGeoTiffEPng) {
   EXPECT_GT(figura.height(), 800);
 }
 
+TEST_F(ComandoMapa, EscalaComumAosDozeMeses) {
+  for (const char* mes : {"1", "7"}) {
+    const std::string nome = std::string("m") + mes;
+    const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", mes, "-o", Arquivo((nome + ".tif").c_str()),
+                          "--escala-comum", "-q"});
+    ASSERT_EQ(r.situacao, 0) << r.erros;
+    EXPECT_EQ(r.erros, "");
+  }
+  // Both months' styles share one range, wider than either month's own.
+  const auto faixa = [&](const char* nome) {
+    const std::string estilo = teste::LerArquivoInteiro(Arquivo(nome));
+    const auto inicio = estilo.find("classificationMin=\"");
+    return estilo.substr(inicio, estilo.find(" nodataColor") - inicio);
+  };
+  EXPECT_EQ(faixa("m1.qml"), faixa("m7.qml"));
+  EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", Arquivo("a.tif"), "--escala-comum"})
+                .situacao,
+            2);
+  EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", "-"}).situacao, 2);
+  EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", Arquivo("x.tif"), "--threads", "0"})
+                .situacao,
+            2);
+}
+
 TEST_F(ComandoMapa, TodasAsCamadas) {
   const auto r = Rodar({"mapa", "--todos", "-o", Arquivo("t.tif")});
   ASSERT_EQ(r.situacao, 0) << r.erros;
@@ -101,7 +137,13 @@ TEST_F(ComandoMapa, TodasAsCamadas) {
   EXPECT_STREQ(tif->GetRasterBand(1)->GetDescription(), "ke25_f_jan");
   EXPECT_STREQ(tif->GetRasterBand(50)->GetDescription(), "ke25_wm_anual");
   EXPECT_STREQ(tif->GetRasterBand(52)->GetDescription(), "ei30_wm_anual");
-  EXPECT_STREQ(tif->GetRasterBand(1)->GetUnitType(), "MJ ha-1 ano-1");
+  EXPECT_STREQ(tif->GetRasterBand(1)->GetUnitType(), "MJ ha-1 mês-1");
+  EXPECT_STREQ(tif->GetRasterBand(49)->GetUnitType(), "MJ ha-1 ano-1");
+  // Values, not a colour picture: only the first band is grey, none is red.
+  EXPECT_EQ(tif->GetRasterBand(1)->GetColorInterpretation(), GCI_GrayIndex);
+  EXPECT_EQ(tif->GetRasterBand(2)->GetColorInterpretation(), GCI_Undefined);
+  EXPECT_EQ(tif->GetRasterBand(3)->GetColorInterpretation(), GCI_Undefined);
+  EXPECT_NE(tif->GetRasterBand(52)->GetMetadataItem("STATISTICS_MEAN"), nullptr);
 
   const auto [c, l] = Celula(teste::kPontoLeste);
   const TabelaErosividade tabela = TabelaDaCelula(c, l);

@@ -1,0 +1,45 @@
+#include "cli/BandasSig.h"
+
+#include "cli/Bandas.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "report/TextosRelatorio.h"
+
+namespace tormalis {
+
+std::string UnidadeBanda(int indice) {
+  std::string unidade = GrandezaDaBanda(indice).unidade;
+  // The quantities' units are given per year; a month's value is per month.
+  const std::string ano = "ano-1";
+  if (indice / 4 < 12 && unidade.size() >= ano.size() &&
+      unidade.compare(unidade.size() - ano.size(), ano.size(), ano) == 0)
+    unidade.replace(unidade.size() - ano.size(), ano.size(), "m\xC3\xAAs-1");
+  return unidade;
+}
+
+void DescreverBandaSig(GDALRasterBand& banda, int indice, int posicao, double semDados) {
+  const Grandeza& g = GrandezaDaBanda(indice);
+  banda.SetDescription(NomeBanda(indice).c_str());
+  banda.SetNoDataValue(semDados);
+  banda.SetUnitType(UnidadeBanda(indice).c_str());
+  banda.SetMetadataItem("GRANDEZA", g.titulo);
+  banda.SetMetadataItem("MES", Cp1252ParaUtf8(NomesMeses.at(static_cast<std::size_t>(indice / 4))).c_str());
+  banda.SetMetadataItem("PERIODO", indice / 4 < 12 ? "mensal" : "anual");
+  banda.SetColorInterpretation(posicao == 0 ? GCI_GrayIndex : GCI_Undefined);
+}
+
+void GravarEstatisticas(GDALDataset& tif, const std::string& caminho) {
+  for (int b = 1; b <= tif.GetRasterCount(); ++b) {
+    double minimo = 0, maximo = 0, media = 0, desvio = 0;
+    GDALRasterBand* banda = tif.GetRasterBand(b);
+    CPLErr erro = banda->ComputeStatistics(FALSE, &minimo, &maximo, &media, &desvio, nullptr, nullptr);
+    // A band without any cell of data has no statistics to store.
+    if (erro != CE_None && std::string(CPLGetLastErrorMsg()).find("no valid pixels") != std::string::npos) continue;
+    if (erro == CE_None) erro = banda->SetStatistics(minimo, maximo, media, desvio);
+    if (erro != CE_None)
+      throw Erro("N\xE3o foi poss\xEDvel gravar as estat\xEDsticas de \"" + Utf8ParaCp1252(caminho) +
+                 "\": " + Utf8ParaCp1252(CPLGetLastErrorMsg()));
+  }
+}
+
+}  // namespace tormalis
