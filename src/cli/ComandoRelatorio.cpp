@@ -49,6 +49,8 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
     throw EUso("Use --municipio ou --lat e --lon, um dos dois.");
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("A pasta do relat\xF3rio (-o) est\xE1 vazia.");
+  // "-" is standard output elsewhere; a report is a folder of files.
+  if (destino == "-") throw EUso("O relat\xF3rio \xE9 uma pasta de arquivos e n\xE3o vai para a sa\xED" "da padr\xE3o.");
   // The document names its picture by absolute path.
   std::string pasta = std::filesystem::absolute(destino).lexically_normal().string();
   if (pasta.back() != '/') pasta += '/';

@@ -313,6 +313,7 @@ TEST(Tormalis, UsoIncorretoEhSituacao2) {
       {"relatorio", "--municipio", "x", "--lat", "30", "--lon", "55", "-o", "pasta"},
       {"relatorio", "--lat", "30", "-o", "pasta"},
       {"relatorio", "--municipio", "x"},
+      {"relatorio", "--municipio", "x", "-o", "-"},
   };
   for (const auto& argumentos : casos) {
     const auto r = Rodar(argumentos);
