@@ -29,13 +29,14 @@ const TBDErosividade& ConsultaLinhaComando::Municipios() {
   return fluxos_.BD();
 }
 
-ResultadoConsulta ConsultaLinhaComando::Resultado() const {
+ResultadoConsulta ConsultaLinhaComando::Resultado(const DesfechoConsulta& desfecho) {
   ResultadoConsulta r;
-  r.Estado = fluxos_.Estado();
-  r.Lagoa = ui_.Mostrado().lagoa;
+  r.Estado = desfecho.Estado;
+  r.Lagoa = desfecho.Tipo == Desfecho::Lagoa;
+  // A point in no municipality has no name.
   r.MunicipioEncontrado = !r.Estado.Localidade().empty();
-  r.MiraX = fluxos_.MiraX();
-  r.MiraY = fluxos_.MiraY();
+  r.MiraX = desfecho.MiraX;
+  r.MiraY = desfecho.MiraY;
   return r;
 }
 
@@ -54,13 +55,9 @@ ResultadoConsulta ConsultaLinhaComando::ConsultarPonto(std::string_view latitude
 
   fluxos_.Estado() = EstadoConsulta{};
   ui_.Preparar(-1, dmsLatitude, dmsLongitude, *altitude);
-  try {
-    fluxos_.ConsultarCoordenadas();
-  } catch (const ECoordNaoExiste& e) {
-    if (ui_.Mostrado().miraEscondida) throw EForaDoEstado(e.what());
-    throw;
-  }
-  ResultadoConsulta r = Resultado();
+  const DesfechoConsulta desfecho = fluxos_.ConsultarCoordenadas();
+  if (desfecho.Tipo == Desfecho::ForaDoEstado) throw EForaDoEstado(kCoordenadaNaoDefinida);
+  ResultadoConsulta r = Resultado(desfecho);
   r.LatitudeDigitada = latitude;
   r.LongitudeDigitada = longitude;
   r.Altitude = ui_.ValorAltitude();
@@ -72,8 +69,7 @@ ResultadoConsulta ConsultaLinhaComando::ConsultarMunicipio(int indice) {
   Municipios();
   fluxos_.Estado() = EstadoConsulta{};
   ui_.Preparar(indice, kDMSZero, kDMSZero, 0);
-  fluxos_.ConsultarLocalidade();
-  ResultadoConsulta r = Resultado();
+  ResultadoConsulta r = Resultado(fluxos_.ConsultarLocalidade());
   r.LatitudeDigitada = Cp1252ParaUtf8(r.Estado.LatitudeRelat());
   r.LongitudeDigitada = Cp1252ParaUtf8(r.Estado.LongitudeRelat());
   r.Altitude = r.Estado.AltitudeM();

@@ -68,7 +68,7 @@ class ConsultaLinhaComando {
   const ConjuntoRedes& Redes() const { return fluxos_.Redes(); }
 
  private:
-  ResultadoConsulta Resultado() const;
+  static ResultadoConsulta Resultado(const DesfechoConsulta& desfecho);
 
   PastaDados pasta_;
   InterfaceLinhaComando ui_;

@@ -221,7 +221,10 @@ void TFConsulta::LBLocalidadeClick() {
 }
 
 void TFConsulta::CalculalaloClick() {
-  Consultar([&] { fluxos_->ConsultarCoordenadas(); });
+  Consultar([&] {
+    if (fluxos_->ConsultarCoordenadas().Tipo == Desfecho::ForaDoEstado)
+      throw ECoordNaoExiste(kCoordenadaNaoDefinida);
+  });
 }
 
 void TFConsulta::spbAltChange() {

@@ -9,31 +9,32 @@
 #include "map_core/QuadroMapa.h"
 
 namespace tormalis {
-namespace {
-
-constexpr const char* kCoordenadaNaoDefinida = "  Coordenada n\xE3o definida.  ";
-
-}  // namespace
 
 FluxosConsulta::FluxosConsulta(InterfaceConsulta& ui, Mapa& mapa) : ui_(ui), mapa_(mapa) {
   redes_.Redes.resize(kNumRedes);
 }
 
 template <class Passos>
-void FluxosConsulta::Transacao(Passos&& passos) {
+DesfechoConsulta FluxosConsulta::Transacao(Passos&& passos) {
   // A failed query must not leave a half-written point behind: a report made
   // next would present it as a result.
   const EstadoConsulta anterior = estado_;
   const double miraX = miraX_;
   const double miraY = miraY_;
-  try {
-    std::forward<Passos>(passos)();
-  } catch (...) {
+  const auto restaurar = [&] {
     estado_ = anterior;
     miraX_ = miraX;
     miraY_ = miraY;
+  };
+  Desfecho tipo;
+  try {
+    tipo = std::forward<Passos>(passos)();
+  } catch (...) {
+    restaurar();
     throw;
   }
+  if (tipo == Desfecho::ForaDoEstado) restaurar();
+  return {tipo, estado_, miraX_, miraY_};
 }
 
 void FluxosConsulta::CarregarRedes(const PastaDados& pastaDados) {
@@ -58,8 +59,16 @@ void FluxosConsulta::MostrarMira() {
   ui_.PosicionaMira(static_cast<int32_t>(Round(miraX_)), static_cast<int32_t>(Round(miraY_)));
 }
 
-void FluxosConsulta::ConsultarLocalidade() {
-  Transacao([&] {
+void FluxosConsulta::NomearMunicipio(const PontoMapa& ponto) {
+  // Outside every municipality the previous query's name would stay, and the
+  // report would put this point in it.
+  std::string nome;
+  MunicipioNoPonto(mapa_, ponto, nome);
+  estado_.SetLocalidade(nome);
+}
+
+DesfechoConsulta FluxosConsulta::ConsultarLocalidade() {
+  return Transacao([&] {
     const int indice = ui_.IndiceSelecionado();
     estado_.SetIndiceLocalidade(static_cast<int16_t>(indice));
     TLocalidade registro;
@@ -86,11 +95,12 @@ void FluxosConsulta::ConsultarLocalidade() {
     ui_.DefinirRotuloLongitude(estado_.Longitude());
     MostrarMira();
     estado_.SetLocalidade(registro.Nome);
+    return Desfecho::Feito;
   });
 }
 
-void FluxosConsulta::ConsultarCoordenadas() {
-  Transacao([&] {
+DesfechoConsulta FluxosConsulta::ConsultarCoordenadas() {
+  return Transacao([&] {
     ui_.LimparSelecao();
     const std::string latitude = ui_.TextoLatitude();
     const std::string longitude = ui_.TextoLongitude();
@@ -110,19 +120,19 @@ void FluxosConsulta::ConsultarCoordenadas() {
     MostrarMira();
 
     const PontoMapa ponto = mapa_.PontoDoPixel(static_cast<float>(miraX_), static_cast<float>(miraY_));
-    if (PontoNaLagoa(mapa_, ponto)) {
+    const bool lagoa = PontoNaLagoa(mapa_, ponto);
+    if (lagoa) {
       ui_.MostrarLagoa();
       estado_.SetAltitudeM(kAltitudeSemDados);
     }
     CalcularErosividadeRede(estado_.Latitude(), estado_.Longitude(), estado_.AltitudeM());
-    std::string nome;
-    if (MunicipioNoPonto(mapa_, ponto, nome)) estado_.SetLocalidade(nome);
+    NomearMunicipio(ponto);
     if (PontoNoEstado(mapa_, ponto)) {
       ui_.AtualizaErosividade(estado_.Erosividade());
-      return;
+      return lagoa ? Desfecho::Lagoa : Desfecho::Feito;
     }
     ui_.EscondeMira();
-    throw ECoordNaoExiste(kCoordenadaNaoDefinida);
+    return Desfecho::ForaDoEstado;
   });
 }
 
@@ -134,7 +144,7 @@ void FluxosConsulta::AcompanharPonteiro(float x, float y) {
       ui_.DefinirTextoLongitude(kDMSZero);
       ui_.DefinirCursor(CursorAplicacao::Seta);
       ui_.DefinirValorAltitude(0);
-      return;
+      return Desfecho::Nenhum;
     }
     ui_.DefinirCursor(CursorAplicacao::Mao);
     estado_.SetLatGraus(std::fabs(ponto.Latitude));
@@ -144,24 +154,27 @@ void FluxosConsulta::AcompanharPonteiro(float x, float y) {
     ui_.DefinirTextoLatitude(GrausParaDMS(estado_.LatGraus()));
     ui_.DefinirTextoLongitude(GrausParaDMS(estado_.LonGraus()));
     ui_.DefinirValorAltitude(AltitudeGrade(linha, coluna));
+    return Desfecho::Nenhum;
   });
 }
 
-void FluxosConsulta::EscolherPonto(float x, float y) {
-  if (ui_.Cursor() != CursorAplicacao::Mao) return;
-  Transacao([&] {
+DesfechoConsulta FluxosConsulta::EscolherPonto(float x, float y) {
+  if (ui_.Cursor() != CursorAplicacao::Mao) return {Desfecho::Nenhum, estado_, miraX_, miraY_};
+  return Transacao([&] {
     ui_.LimparSelecao();
     const PontoMapa ponto = mapa_.PontoDoPixel(x, y);
     const bool dentro = PontoNoEstado(mapa_, ponto);
-    std::string nome;
-    if (MunicipioNoPonto(mapa_, ponto, nome)) estado_.SetLocalidade(nome);
-    if (PontoNaLagoa(mapa_, ponto)) ui_.MostrarLagoa();
+    NomearMunicipio(ponto);
+    // The lagoon gives what a typed point on it gives: no erosivity.
+    const bool lagoa = PontoNaLagoa(mapa_, ponto);
+    if (lagoa) ui_.MostrarLagoa();
     if (dentro) {
       estado_.SetLatGraus(std::fabs(ponto.Latitude));
       estado_.SetLonGraus(std::fabs(ponto.Longitude));
       estado_.SetAltitudeM(
           AltitudeGrade(LinhaGrade(estado_.LatGraus()), ColunaGrade(estado_.LonGraus())));
     }
+    if (lagoa) estado_.SetAltitudeM(kAltitudeSemDados);
     ui_.DefinirTextoLatitude(estado_.Latitude());
     ui_.DefinirRotuloLatitude(estado_.Latitude());
     ui_.DefinirTextoLongitude(estado_.Longitude());
@@ -172,12 +185,14 @@ void FluxosConsulta::EscolherPonto(float x, float y) {
     // Released outside after a move inside: the point of that last move.
     CalcularErosividadeRede(
         estado_.Latitude(), estado_.Longitude(),
-        AltitudeGrade(LinhaGrade(estado_.LatGraus()), ColunaGrade(estado_.LonGraus())));
+        lagoa ? kAltitudeSemDados
+              : AltitudeGrade(LinhaGrade(estado_.LatGraus()), ColunaGrade(estado_.LonGraus())));
     ui_.AtualizaErosividade(estado_.Erosividade());
     miraX_ = LongitudeParaX(estado_.LonGraus());
     miraY_ = LatitudeParaY(estado_.LatGraus());
     MostrarMira();
     ui_.DefinirCursor(CursorAplicacao::Cruz);
+    return lagoa ? Desfecho::Lagoa : Desfecho::Feito;
   });
 }
 

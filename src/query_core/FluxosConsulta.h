@@ -20,6 +20,25 @@ namespace tormalis {
 // The one text both coordinate edits are reset to.
 inline constexpr const char* kDMSZero = "00\xB0" "00'00\"";
 
+// The error of a typed point inside the frame but outside the state.
+inline constexpr const char* kCoordenadaNaoDefinida = "  Coordenada n\xE3o definida.  ";
+
+// How a query ended. The callers read it here, never off the user interface.
+enum class Desfecho {
+  Nenhum,        // a release that picked nothing: the cursor was not the hand
+  Feito,         // the point's table is shown
+  Lagoa,         // on the Lagoa dos Patos: the notice, then the all-zero table
+  ForaDoEstado,  // inside the frame, outside the state: the crosshair hidden,
+                 // no table shown, the state as before the query
+};
+
+struct DesfechoConsulta {
+  Desfecho Tipo = Desfecho::Nenhum;
+  // The query state afterwards, with its table, and the point's map pixel.
+  EstadoConsulta Estado;
+  double MiraX = 0.0, MiraY = 0.0;
+};
+
 class FluxosConsulta {
  public:
   FluxosConsulta(InterfaceConsulta& ui, Mapa& mapa);
@@ -45,26 +64,32 @@ class FluxosConsulta {
   Celula CelulaLocalidade(double latitude, double longitude) const;
   int32_t AltitudeGrade(int32_t linha, int32_t coluna) const;
 
-  // Every flow below that ends with an error leaves the state and the
-  // crosshair pixel as they were before it, and lets the error go on.
+  // Every flow below that ends with an error, or outside the state, leaves
+  // the state and the crosshair pixel as they were before it; an error goes
+  // on to the caller.
+  //
+  // A point in no municipality gets no name: the report never names a
+  // municipality the point is not in. A point on the lagoon, typed or
+  // picked, gets the notice, the altitude -9999 and the all-zero table.
 
   // The municipality selected in the list.
-  void ConsultarLocalidade();
+  DesfechoConsulta ConsultarLocalidade();
   // The coordinates typed in the edits with the altitude of the altitude box;
-  // a point outside the state's outline hides the crosshair and raises
-  // ECoordNaoExiste "  Coordenada não definida.  ".
-  void ConsultarCoordenadas();
+  // a point outside the state's outline hides the crosshair and ends
+  // ForaDoEstado, for the caller to report "  Coordenada não definida.  ".
+  DesfechoConsulta ConsultarCoordenadas();
   // The pointer moved to pixel (x, y) of the map: the edits and the altitude
   // box follow it inside the state; outside they are reset.
   void AcompanharPonteiro(float x, float y);
   // A mouse button was released at pixel (x, y) of the map: picks the point
   // when the cursor is the hand.
-  void EscolherPonto(float x, float y);
+  DesfechoConsulta EscolherPonto(float x, float y);
 
  private:
   template <class Passos>
-  void Transacao(Passos&& passos);
+  DesfechoConsulta Transacao(Passos&& passos);
   void MostrarMira();
+  void NomearMunicipio(const PontoMapa& ponto);
 
   InterfaceConsulta& ui_;
   Mapa& mapa_;

@@ -173,22 +173,13 @@ TEST_F(Consultas, OutsideTheStateHidesTheCrosshairAndKeepsTheWholePreviousQuery)
   EXPECT_EQ(Texto(janela->Mira->PanelLat), vistaAntes.rotuloLat);
 }
 
-TEST_F(Consultas, OnTheLagoonAMessageThenZeros) {
-  Calcular(DMS(31, 0, 0), DMS(51, 30, 0), 200);
-  ASSERT_EQ(mensagens.lista.size(), 1u);
-  EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Informacao);
-  EXPECT_EQ(mensagens.lista[0].texto,
-            "Localidade sobre a Lagoa dos Patos, escolha outra localidade.");
-  EXPECT_EQ(janela->Estado().AltitudeM(), -9999);
-  for (size_t slot : {0u, 1u, 2u, 3u, 50u, 51u})
-    EXPECT_EQ(TextoCaixa(*janela, slot), slot % 4 < 2 ? "0,00" : "0");
-}
-
-TEST_F(Consultas, AGapKeepsTheNameOfThePreviousQuery) {
-  const std::string nome = janela->Estado().Localidade();
+// The previous query's name would put the point in a municipality it is
+// not in (the lagoon: see test_consulta_lagoa).
+TEST_F(Consultas, APointInNoMunicipalityHasNoName) {
+  ASSERT_FALSE(janela->Estado().Localidade().empty());
   Calcular(DMS(30, 0, 0), DMS(53, 0, 0), 50);
   ASSERT_TRUE(mensagens.lista.empty());
-  EXPECT_EQ(janela->Estado().Localidade(), nome);
+  EXPECT_EQ(janela->Estado().Localidade(), "");
   Calcular(DMS(29, 0, 0), DMS(50, 30, 0), 50);
   EXPECT_EQ(janela->Estado().Localidade(), kNomeLeste);
 }

@@ -162,24 +162,12 @@ TEST_F(Ponteiro, AReleaseOutsideAfterAMoveInsideComputesTheLastInsidePoint) {
   EXPECT_EQ(Cursor(), Qt::CrossCursor);
 }
 
-TEST_F(Ponteiro, APickInAGapKeepsThePreviousName) {
+TEST_F(Ponteiro, APickInAGapHasNoName) {
   Escolher(PixelDoPonto(kPontoOeste));
   ASSERT_EQ(janela->Estado().Localidade(), kNomeOeste);
   const QPoint faixa = PixelDoPonto(kPontoFaixa);
   Escolher(faixa);
-  EXPECT_EQ(janela->Estado().Localidade(), kNomeOeste);
+  EXPECT_EQ(janela->Estado().Localidade(), "");
   EXPECT_EQ(janela->Estado().Latitude(), GrausParaDMS(Ponto(faixa).Latitude));
-}
-
-TEST_F(Ponteiro, APickOnTheLagoonWarnsAndComputesWithTheGridAltitude) {
-  const QPoint pixel = PixelDoPonto(kPontoLagoa);
-  Escolher(pixel);
-  ASSERT_EQ(mensagens.lista.size(), 1u);
-  EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Informacao);
-  EXPECT_EQ(mensagens.lista[0].texto,
-            "Localidade sobre a Lagoa dos Patos, escolha outra localidade.");
-  EXPECT_EQ(janela->Estado().AltitudeM(), AltitudeSob(pixel));
-  EXPECT_NE(janela->Estado().AltitudeM(), -9999);
-  EXPECT_EQ(janela->Estado().Erosividade(), TabelaEm(pixel));
-  EXPECT_NE(TextoCaixa(*janela, 0), "0,00");
+  EXPECT_EQ(janela->Estado().Erosividade(), TabelaEm(faixa));
 }
