@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "map_core/CamadasMapa.h"
-#include "map/DesenhoMapa.h"
+#include "map_image/DesenhoMapa.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/PastaTemporaria.h"
 #include "map/WidgetMapa.h"

@@ -17,7 +17,7 @@
 #include "app/IndiceAjuda.h"
 #include "app/LugarJanela.h"
 #include "app/Mensagens.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <iostream>
 
-#include "app/TextoQt.h"
+#include "model/Plataforma.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -47,11 +48,6 @@ void MostrarInformacao(QWidget* pai, const std::string& texto) {
 
 void MostrarAviso(QWidget* pai, const std::string& texto) {
   Apresentar(pai, Mensagem::Tipo::Aviso, texto);
-}
-
-std::string TextoRelatorioErro(const std::string& mensagem) {
-  if (!mensagem.empty() && static_cast<unsigned char>(mensagem.back()) > '.') return mensagem + ".";
-  return mensagem;
 }
 
 void RelatarErro(QWidget* pai, const std::exception& erro) {

@@ -29,10 +29,6 @@ void MostrarInformacao(QWidget* pai, const std::string& texto);
 // Warning icon, OK.
 void MostrarAviso(QWidget* pai, const std::string& texto);
 
-// The default error report's text: a full stop is added when the message's
-// last character sorts after "." (messages ending in blanks get none).
-std::string TextoRelatorioErro(const std::string& mensagem);
-
 // Shows an exception that ended a handler.
 void RelatarErro(QWidget* pai, const std::exception& erro);
 

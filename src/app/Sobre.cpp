@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "app/ImagemSobre.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {

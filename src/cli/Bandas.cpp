@@ -1,6 +1,6 @@
 #include "cli/Bandas.h"
 
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 

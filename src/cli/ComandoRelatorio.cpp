@@ -10,7 +10,7 @@
 #include "cli/InterfaceLinhaComando.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/RelatorioLinhaComando.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {
@@ -51,7 +51,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
   if (destino.empty()) throw EUso("A pasta do relat\xF3rio (-o) est\xE1 vazia.");
   // "-" is standard output elsewhere; a report is a folder of files.
   if (destino == "-") throw EUso("O relat\xF3rio \xE9 uma pasta de arquivos e n\xE3o vai para a sa\xED" "da padr\xE3o.");
-  // The document names its picture by absolute path.
+  // The paths written are shown in full.
   std::string pasta = std::filesystem::absolute(destino).lexically_normal().string();
   if (pasta.back() != '/') pasta += '/';
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "cli/FiguraErosividade.h"
 
 namespace tormalis {
@@ -36,17 +36,14 @@ std::string Valor(double v) {
 }  // namespace
 
 std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::string& unidade) {
-  const SeparadoresNumero antes = Separadores();
-  DefinirSeparadores(kSeparadoresBrasil);
   std::string itens;
   for (int i = 0; i < kParadas; ++i) {
     const double fracao = static_cast<double>(i) / (kParadas - 1);
     const double valor = minimo + fracao * (maximo - minimo);
     const QColor cor(CorRampa(fracao));
     itens += "          <item alpha=\"255\" value=\"" + Valor(valor) + "\" color=\"" +
-             cor.name().toStdString() + "\" label=\"" + Xml(FormatarNumero(valor, casas)) + "\"/>\n";
+             cor.name().toStdString() + "\" label=\"" + Xml(FormatarNumero(valor, casas, kSeparadoresBrasil)) + "\"/>\n";
   }
-  DefinirSeparadores(antes);
   const std::string min = Valor(minimo), max = Valor(maximo);
   return "<!DOCTYPE qgis PUBLIC 'http://mrcc.com/qgis.dtd' 'SYSTEM'>\n"
          "<qgis version=\"3.22.0\" styleCategories=\"AllStyleCategories\">\n"

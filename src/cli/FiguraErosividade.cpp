@@ -17,9 +17,9 @@
 #include "map_core/ConjuntoDados.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "map_core/Mapa.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -151,17 +151,15 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   pintor.setPen(Qt::black);
   pintor.drawRect(xBarra, yBarra, kLarguraBarra, alturaBarra);
 
-  const SeparadoresNumero antes = Separadores();
-  DefinirSeparadores(kSeparadoresBrasil);
   for (int m = 0; m < kMarcas; ++m) {
     const double fracao = static_cast<double>(m) / (kMarcas - 1);
     const int y = yBarra + static_cast<int>(std::lround((1.0 - fracao) * alturaBarra));
     pintor.drawLine(xBarra + kLarguraBarra, y, xBarra + kLarguraBarra + 5, y);
     pintor.drawText(QRect(xBarra + kLarguraBarra + 8, y - 10, kLarguraLegenda, 20),
                     Qt::AlignLeft | Qt::AlignVCenter,
-                    QString::fromStdString(FormatarNumero(minimo + fracao * (maximo - minimo), g.casas)));
+                    QString::fromStdString(FormatarNumero(minimo + fracao * (maximo - minimo), g.casas,
+                                                          kSeparadoresBrasil)));
   }
-  DefinirSeparadores(antes);
   if (rodape != 0) {
     pintor.setFont(Fonte(11));
     pintor.setPen(QColor(0x44, 0x44, 0x44));

@@ -9,7 +9,7 @@
 #include "cli/BandasSig.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/MensagemTerminal.h"
 
 #include "model/Cp1252.h"
-#include "app/Mensagens.h"
+#include "model/Plataforma.h"
 
 namespace tormalis {
 

@@ -1,44 +1,21 @@
 #include "cli/RelatorioLinhaComando.h"
 
-#include <QFile>
-#include <QPrinter>
-#include <QTextBrowser>
+#include <QTextDocument>
 
 #include <filesystem>
-#include <limits>
 
 #include "map_core/CamadasMapa.h"
+#include "map_image/DesenhoMapa.h"
 #include "model/Cp1252.h"
-#include "report/DocumentoRelatorio.h"
 #include "model/Erros.h"
-#include "model/ImagemArquivo.h"
+#include "model/FormatoNumero.h"
+#include "model/GravacaoAtomica.h"
 #include "model/Plataforma.h"
-#include "report/TFRelatorioErosividade.h"
-#include "app/TextoQt.h"
-#include "report/VisaoEstado.h"
-#include "map/WidgetMapa.h"
+#include "report_core/DocumentoRelatorio.h"
+#include "report_core/PaginasRelatorio.h"
+#include "report_core/VisaoEstado.h"
 
 namespace tormalis {
-namespace {
-
-QString NomeArquivo(const std::string& caminho) {
-  return QFile::decodeName(QByteArray::fromStdString(caminho));
-}
-
-// The report window's printing of the document, to a PDF file.
-void ImprimirPdf(const std::string& documento, const VisaoRelatorio& visao,
-                 const std::string& pasta, const std::string& pdf) {
-  TFRelatorioErosividade janela(nullptr, visao, pasta, {});
-  janela.Viewer->setHtml(ParaQString(LerImagemArquivo(documento)));
-  QPrinter impressora(QPrinter::HighResolution);
-  impressora.setOutputFormat(QPrinter::PdfFormat);
-  impressora.setOutputFileName(NomeArquivo(pdf));
-  janela.Imprimir(impressora, 1, std::numeric_limits<int>::max());
-  if (!QFile::exists(NomeArquivo(pdf)))
-    throw Erro("N\xE3o foi poss\xEDvel escrever o PDF do relat\xF3rio.");
-}
-
-}  // namespace
 
 VisaoRelatorio VisaoDaConsulta(const ResultadoConsulta& r) {
   // The crosshair's lines stand 5 and 8 pixels past the point's map pixel.
@@ -55,16 +32,15 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
     throw EEntradaSaida("N\xE3o foi poss\xEDvel criar a pasta \"" + Utf8ParaCp1252(pasta) + "\".",
                         erro.value());
 
-  const VisaoRelatorio visao = VisaoDaConsulta(r);
   Mapa& mapa = consulta.ModeloMapa();
-  const WidgetMapa mapaWidget(consulta.MapaCompartilhado());
-  const ExportadorImagem exportar = [&mapaWidget](const std::string& arquivo) {
-    return mapaWidget.ExportarImagem(NomeArquivo(arquivo));
-  };
+  // The picture the map window would export: the same drawing of the layers.
+  const ExportadorImagem exportar = [&mapa] { return DesenharMapa(mapa.Layers); };
   // The outline belongs to the report's picture only, as in the window.
   AdicionaContornoRelatorio(mapa, consulta.Dados().Caminho());
+  std::string documento;
   try {
-    GerarRelatorio(visao, pasta, exportar, textoData);
+    documento = GerarRelatorio(VisaoDaConsulta(r), pasta, exportar, textoData, kSeparadoresBrasil,
+                               ReferenciaFigura::AoLadoDoDocumento);
   } catch (...) {
     RemoveContornoRelatorio(mapa);
     throw;
@@ -73,8 +49,12 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
 
   std::vector<std::string> escritos = {pasta + kArquivoRelatorio, pasta + kArquivoFiguraMapa};
   if (pdf) {
+    // The pages of the report window's printing, from the document as
+    // written, its picture read beside it.
+    QTextDocument paginas;
+    CarregarDocumentoRelatorio(paginas, documento, pasta);
     escritos.push_back(pasta + kArquivoRelatorioPdf);
-    ImprimirPdf(escritos[0], visao, pasta, escritos.back());
+    GravarArquivoAtomico(escritos.back(), PdfDoRelatorio(paginas));
   }
   return escritos;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The window's report of a query written from the command line: the same
-// document and map picture, the map drawn off screen by the map window with
-// the report's outline, and optionally the document printed to PDF as the
-// report window prints it. Needs a QApplication.
+// document and map picture, the map drawn off screen by the map window's
+// drawing with the report's outline, and optionally the document's pages as
+// the report window prints them, in a PDF file. Needs a QGuiApplication for
+// the fonts.
 #include <string>
+#include <vector>
 
 #include "cli/ConsultaLinhaComando.h"
-#include "report/VisaoRelatorio.h"
+#include "report_core/VisaoRelatorio.h"
 
 namespace tormalis {
 
@@ -17,8 +19,9 @@ inline constexpr const char* kArquivoRelatorioPdf = "Relat.pdf";
 VisaoRelatorio VisaoDaConsulta(const ResultadoConsulta& r);
 
 // pasta ends in a separator and is created when missing. Writes
-// "Relat.html" and "imagemRS.bmp" there, and "Relat.pdf" with pdf. Returns
-// the paths written. Raises what writing raises.
+// "imagemRS.bmp" and "Relat.html" there, the document naming the picture
+// beside it, and "Relat.pdf" with pdf; each file whole or not at all.
+// Returns the paths written. Raises what writing raises.
 std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
                                            const ResultadoConsulta& r, const std::string& pasta,
                                            bool pdf, const std::string& textoData);

@@ -8,9 +8,9 @@
 #include "cli/Argumentos.h"
 #include "cli/Bandas.h"
 #include "model/Cp1252.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "cli/TextoNumero.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {
@@ -67,18 +67,16 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {
   saida << AEsquerda("M\xC3\xAAs", kLarguraMes);
   for (const Grandeza& g : Grandezas) saida << ADireita(g.titulo, kLarguraValor);
   saida << '\n';
-  // The window's formats, whatever the separators were before.
-  const SeparadoresNumero antes = Separadores();
-  DefinirSeparadores(kSeparadoresBrasil);
+  // The window's formats.
   for (int mes = 0; mes < 13; ++mes) {
     saida << AEsquerda(Utf8(NomesMeses[static_cast<std::size_t>(mes)]), kLarguraMes);
     for (int q = 0; q < 4; ++q)
       saida << ADireita(FormatarNumero(e.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))],
-                                       Grandezas[static_cast<std::size_t>(q)].casas),
+                                       Grandezas[static_cast<std::size_t>(q)].casas,
+                                       kSeparadoresBrasil),
                         kLarguraValor);
     saida << '\n';
   }
-  DefinirSeparadores(antes);
   saida << "\nKE>25 em " << Grandezas[0].unidade << "; EI30 em " << Grandezas[2].unidade << ".\n";
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "map/DesenhoMapa.h"
+#include "map_image/DesenhoMapa.h"
 #include "map_core/Mapa.h"
 
 namespace tormalis {

@@ -137,4 +137,9 @@ std::string PastaExecutavel() {
   return pasta;
 }
 
+std::string TextoRelatorioErro(const std::string& mensagem) {
+  if (!mensagem.empty() && static_cast<unsigned char>(mensagem.back()) > '.') return mensagem + ".";
+  return mensagem;
+}
+
 }  // namespace tormalis

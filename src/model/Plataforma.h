@@ -47,6 +47,10 @@ inline double VerificarResultado(double valor) {
   return valor;
 }
 
+// The default error report's text: a full stop is added when the message's
+// last character sorts after "." (messages ending in blanks get none).
+std::string TextoRelatorioErro(const std::string& mensagem);
+
 // The folder of the running executable, with a trailing separator.
 std::string PastaExecutavel();
 

@@ -24,8 +24,8 @@
 #include "query/PainelResultados.h"
 #include "query/PrecedenciaAceleradores.h"
 #include "app/Sobre.h"
-#include "app/TextoQt.h"
-#include "report/VisaoEstado.h"
+#include "texto_qt/TextoQt.h"
+#include "report_core/VisaoEstado.h"
 #include "map/WidgetMapa.h"
 #include "model/Cp1252.h"
 

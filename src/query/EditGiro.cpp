@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "model/Plataforma.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 

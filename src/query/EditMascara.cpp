@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QValidator>
 
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {

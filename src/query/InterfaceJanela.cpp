@@ -8,10 +8,9 @@
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "app/FormatoNumero.h"
 #include "app/Mensagens.h"
 #include "query/PainelResultados.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -61,7 +60,6 @@ void TFConsulta::DefinirRotuloLongitude(const std::string& texto) {
 }
 
 void TFConsulta::AtualizaErosividade(const TabelaErosividade& tabela) {
-  DefinirSeparadores(kSeparadoresBrasil);
   PageControl1->Mostrar(tabela);
 }
 

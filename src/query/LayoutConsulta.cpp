@@ -16,7 +16,7 @@
 #include "query/EditMascara.h"
 #include "query/FonteJanela.h"
 #include "query/PainelResultados.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 
 namespace tormalis {

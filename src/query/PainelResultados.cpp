@@ -11,8 +11,8 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "app/FormatoNumero.h"
-#include "app/TextoQt.h"
+#include "model/FormatoNumero.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -130,7 +130,7 @@ void PainelResultados::CriarAba(size_t aba) {
 void PainelResultados::Mostrar(const TabelaErosividade& tabela) {
   for (size_t slot = 0; slot < tabela.size(); ++slot) {
     const int casas = slot % 4 < 2 ? 2 : 0;
-    caixas_[slot]->setText(ParaQString(FormatarNumero(tabela[slot], casas)));
+    caixas_[slot]->setText(ParaQString(FormatarNumero(tabela[slot], casas, kSeparadoresBrasil)));
   }
 }
 

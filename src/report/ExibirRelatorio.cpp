@@ -1,7 +1,5 @@
 #include "report/ExibirRelatorio.h"
 
-#include <QFile>
-
 #include <memory>
 
 #include "map_core/CamadasMapa.h"
@@ -13,9 +11,7 @@ namespace tormalis {
 void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa,
                      WidgetMapa& mapaWidget, const std::string& pastaExecutavel,
                      const PastaDados& pastaDados) {
-  ExportadorImagem exportar = [&mapaWidget](const std::string& arquivo) {
-    return mapaWidget.ExportarImagem(QFile::decodeName(QByteArray::fromStdString(arquivo)));
-  };
+  ExportadorImagem exportar = [&mapaWidget] { return mapaWidget.Imagem(); };
   AdicionaContornoRelatorio(mapa, pastaDados.Caminho());
   // The outline belongs to the report's picture only: it goes again however
   // the window ends. (A scope guard would have to swallow a failed removal.)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "leitura/PastaDados.h"
-#include "report/VisaoRelatorio.h"
+#include "report_core/VisaoRelatorio.h"
 
 class QWidget;
 

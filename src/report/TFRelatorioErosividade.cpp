@@ -1,7 +1,5 @@
 #include "report/TFRelatorioErosividade.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
@@ -10,22 +8,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
 
-#include "report/DocumentoRelatorio.h"
-#include "model/Erros.h"
-#include "report/IconesRelatorio.h"
-#include "model/ImagemArquivo.h"
-#include "report/MarcacaoVisualizador.h"
 #include "app/Mensagens.h"
-#include "app/TextoQt.h"
-#include "report/TextosRelatorio.h"
+#include "model/FormatoNumero.h"
+#include "model/ImagemArquivo.h"
+#include "report/IconesRelatorio.h"
+#include "report_core/DocumentoRelatorio.h"
+#include "report_core/PaginasRelatorio.h"
+#include "report_core/TextosRelatorio.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
 
-constexpr double kMargemImpressaoMm = 20.0;
 constexpr int kUltimaPaginaTodas = 9999;
 
 QToolButton* CriarBotao(QToolBar* barra, const QIcon& icone, const char* texto,
@@ -86,11 +82,7 @@ TFRelatorioErosividade::TFRelatorioErosividade(QWidget* dono, VisaoRelatorio vis
   paleta.setColor(QPalette::Base, Qt::white);
   paleta.setColor(QPalette::Text, Qt::black);
   Viewer->setPalette(paleta);
-  QFont fonteViewer(QStringLiteral("Times New Roman"), 12);
-  fonteViewer.setStyleHint(QFont::Serif);
-  Viewer->document()->setDefaultFont(fonteViewer);
-  // Words break only between them, as in a browser: a narrow column grows
-  // to its longest word instead of splitting it.
+  // The font and the wrapping come with the document (PaginasRelatorio.h).
   Viewer->setWordWrapMode(QTextOption::WordWrap);
 
   auto* layout = new QVBoxLayout(this);
@@ -117,7 +109,8 @@ void TFRelatorioErosividade::showEvent(QShowEvent* evento) {
 void TFRelatorioErosividade::FormActivate() {
   ativado_ = true;
   Protegido(this, [this] {
-    GerarRelatorio(visao_, pasta_, exportar_, TextoDataHoje());
+    GerarRelatorio(visao_, pasta_, exportar_, TextoDataHoje(), kSeparadoresBrasil,
+                   ReferenciaFigura::CaminhoAbsoluto);
     const std::string documento = pasta_ + kArquivoRelatorio;
     // The document lives on in the viewer only, whatever the load gives.
     struct Apagar {
@@ -129,42 +122,14 @@ void TFRelatorioErosividade::FormActivate() {
 }
 
 void TFRelatorioErosividade::CarregarDocumento(const std::string& caminho) {
-  // The file's bytes are Windows-1252 whatever the locale; the picture is
-  // named by absolute path.
-  Viewer->setHtml(ParaQString(AdaptarMarcacaoAoVisualizador(LerImagemArquivo(caminho))));
+  documento_ = LerImagemArquivo(caminho);
+  CarregarDocumentoRelatorio(*Viewer->document(), documento_, pasta_);
 }
 
 void TFRelatorioErosividade::Imprimir(QPrinter& impressora, int primeira, int ultima) {
   impressora.setDocName(Viewer->documentTitle());
   impressora.setFullPage(false);
-  impressora.setPageMargins(QMarginsF(kMargemImpressaoMm, kMargemImpressaoMm, kMargemImpressaoMm,
-                                      kMargemImpressaoMm),
-                            QPageLayout::Millimeter);
-  // A copy laid out on the printer's page; the 2 cm are the printer's margins.
-  std::unique_ptr<QTextDocument> copia(Viewer->document()->clone());
-  copia->documentLayout()->setPaintDevice(&impressora);
-  const QSizeF pagina = impressora.pageLayout().paintRectPixels(impressora.resolution()).size();
-  copia->setPageSize(pagina);
-
-  primeira = std::max(primeira, 1);
-  ultima = std::min(ultima, copia->pageCount());
-  if (primeira > ultima) return;
-  QPainter pintor;
-  if (!pintor.begin(&impressora))
-    throw Erro("N\xE3o foi poss\xEDvel iniciar a impress\xE3o.");
-  for (int p = primeira; p <= ultima; ++p) {
-    if (p > primeira) impressora.newPage();
-    pintor.save();
-    const QRectF corte(0, (p - 1) * pagina.height(), pagina.width(), pagina.height());
-    pintor.translate(0, -corte.top());
-    QAbstractTextDocumentLayout::PaintContext contexto;
-    contexto.clip = corte;
-    contexto.palette.setColor(QPalette::Text, Qt::black);
-    pintor.setClipRect(corte);
-    copia->documentLayout()->draw(&pintor, contexto);
-    pintor.restore();
-  }
-  pintor.end();
+  PaginarRelatorio(*Viewer->document(), impressora, primeira, ultima);
 }
 
 void TFRelatorioErosividade::ToolButton1Click() {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "report/FiguraMapa.h"
-#include "report/VisaoRelatorio.h"
+#include "report_core/FiguraMapa.h"
+#include "report_core/VisaoRelatorio.h"
 
 class QPrinter;
 class QTextBrowser;
@@ -21,14 +21,18 @@ class TFRelatorioErosividade : public QDialog {
 
  public:
   // pastaExecutavel (ending in a separator) receives "Relat.html" and
-  // "imagemRS.bmp"; exportar writes the map's current picture.
+  // "imagemRS.bmp"; exportar gives the map's current picture.
   TFRelatorioErosividade(QWidget* dono, VisaoRelatorio visao, std::string pastaExecutavel,
                          ExportadorImagem exportar);
   ~TFRelatorioErosividade() override;
 
   // Prints pages primeira to ultima of the document, stopping at its last
-  // page, with 2 cm margins and the document's title as the job's name.
+  // page, with 2 cm margins and the document's title as the job's name: the
+  // pages of the command line's PDF (PaginasRelatorio.h).
   void Imprimir(QPrinter& impressora, int primeira, int ultima);
+
+  // The document's bytes as written and loaded; empty until then.
+  const std::string& Documento() const { return documento_; }
 
   QToolBar* ToolBar1;
   QToolButton* ToolButton1;
@@ -52,6 +56,7 @@ class TFRelatorioErosividade : public QDialog {
   void CarregarDocumento(const std::string& caminho);
 
   VisaoRelatorio visao_;
+  std::string documento_;
   std::string pasta_;
   ExportadorImagem exportar_;
   bool ativado_ = false;

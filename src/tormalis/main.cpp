@@ -1,8 +1,7 @@
 // The command-line tool `tormalis`.
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <csignal>
-
 #include <iostream>
 #include <unistd.h>
 
@@ -24,12 +23,14 @@ int main(int argc, char* argv[]) {
   // program reports, instead of killing it without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   const tormalis::Argv argumentos(argv + 1, argv + argc);
-  // The tool shows no window: pictures and reports are drawn off screen. Qt
-  // sees none of the arguments, so that none is taken for one of its own.
+  // Pictures and reports are drawn into images and PDF files, never on a
+  // screen. Text needs fonts, and Qt finds fonts only through a platform
+  // plugin, which QGuiApplication loads: the offscreen one needs no display.
+  // Qt sees none of the arguments, so that none is taken for one of its own.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(MensagemQt);
   int argcQt = 1;
-  QApplication aplicacao(argcQt, argv);
+  QGuiApplication aplicacao(argcQt, argv);
 
   tormalis::Terminal terminal{std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                               tormalis::PastaExecutavel(), {},

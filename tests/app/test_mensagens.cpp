@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/Mensagens.h"
-#include "app/TextoQt.h"
+#include "model/Plataforma.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 

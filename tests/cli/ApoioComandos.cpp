@@ -17,11 +17,11 @@ const PastaTemporaria& PastaFixture() {
   return pasta;
 }
 
-Execucao Rodar(const std::vector<std::string>& argumentos) {
+Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& dataRelatorio) {
   std::ostringstream saida, erros;
   // Neither the environment nor an installed copy of the data may stand in
   // for the fixture.
-  Terminal t{saida, erros, false, PastaFixture().Texto(), kDataRelatorio, std::nullopt, std::string()};
+  Terminal t{saida, erros, false, PastaFixture().Texto(), dataRelatorio, std::nullopt, std::string()};
   const int situacao = ExecutarTormalis(argumentos, t);
   return {situacao, saida.str(), erros.str()};
 }

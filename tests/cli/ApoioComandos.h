@@ -17,9 +17,13 @@ struct Execucao {
 // The folder holding the fixture "Dados" (see FixturePastaDados.h).
 const PastaTemporaria& PastaFixture();
 
-// The tool with the fixture folder as the executable's folder and a fixed
-// report date.
-Execucao Rodar(const std::vector<std::string>& argumentos);
+// The date the reports carry unless told otherwise.
+inline constexpr const char* kDataRelatorio = "01/02/2024";
+
+// The tool with the fixture folder as the executable's folder and the
+// report date given.
+Execucao Rodar(const std::vector<std::string>& argumentos,
+               const std::string& dataRelatorio = kDataRelatorio);
 
 // The table of the point computed directly by the model, on the fixture networks.
 TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& longitude,
@@ -27,8 +31,5 @@ TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& l
 
 // The fixture grid's altitude for a point, found as a municipality's.
 int32_t AltitudeFixture(double latitude, double longitude);
-
-// The date the reports carry.
-inline constexpr const char* kDataRelatorio = "01/02/2024";
 
 }  // namespace tormalis::teste

@@ -10,9 +10,9 @@
 #include "tests/cli/ApoioComandos.h"
 #include "model/IdentidadeRedes.h"
 #include "model/Cp1252.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "location/Graus.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {
@@ -52,11 +52,10 @@ double Numero(const std::string& texto) {
 
 // The table's 13 rows as the window's boxes would show them.
 std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabela) {
-  DefinirSeparadores(kSeparadoresBrasil);
   std::vector<std::vector<std::string>> linhas;
   for (std::size_t mes = 0; mes < 13; ++mes) {
     std::vector<std::string> linha = {Cp1252ParaUtf8(NomesMeses[mes])};
-    for (std::size_t q = 0; q < 4; ++q) linha.push_back(FormatarNumero(tabela[4 * mes + q], q < 2 ? 2 : 0));
+    for (std::size_t q = 0; q < 4; ++q) linha.push_back(FormatarNumero(tabela[4 * mes + q], q < 2 ? 2 : 0, kSeparadoresBrasil));
     linhas.push_back(linha);
   }
   return linhas;

@@ -1,26 +1,34 @@
 // The tool against the query window on the same data folder: the same table
 // for the same point, the same report document and picture for the same query.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
-#include "tests/cli/ApoioComandos.h"
-#include "map_core/CamadasMapa.h"
-#include "query/Consulta.h"
+#include "app/Mensagens.h"
+#include "map_image/DesenhoMapa.h"
 #include "model/Cp1252.h"
-#include "report/DocumentoRelatorio.h"
+#include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "tests/support/FixturePastaDados.h"
-#include "app/Mensagens.h"
 #include "query/PainelResultados.h"
-#include "app/TextoQt.h"
-#include "map/WidgetMapa.h"
+#include "report/TFRelatorioErosividade.h"
+#include "report_core/DocumentoRelatorio.h"
+#include "report_core/TextosRelatorio.h"
+#include "texto_qt/TextoQt.h"
+#include "tests/cli/ApoioComandos.h"
+#include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixturePastaDados.h"
+#include "tests/support/LimiteArquivo.h"
+#include "tests/support/PaginasPdf.h"
 
 namespace tormalis {
 namespace {
@@ -49,6 +57,10 @@ class JanelaELinhaComando : public testing::Test {
     janela_->Calculalalo->click();
   }
 
+  std::string TextoCaixa(std::size_t slot) const {
+    return DeQString(janela_->PageControl1->Caixa(slot)->text());
+  }
+
   // The 13 rows of the window's boxes: month, then the four values.
   std::vector<std::vector<std::string>> LinhasJanela() const {
     static const char* meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
@@ -63,40 +75,73 @@ class JanelaELinhaComando : public testing::Test {
     return linhas;
   }
 
-  // The window's report, written as its report button has its report window
-  // write it.
-  void RelatorioDaJanela(const std::string& pasta) {
-    const EstadoConsulta& e = janela_->Estado();
-    const VisaoRelatorio visao{e.Localidade(), e.LatitudeRelat(), e.LongitudeRelat(),
-                               e.Altitude(),   e.Erosividade(),   janela_->Mira->ExLeft(),
-                               janela_->Mira->EyTop()};
-    Mapa& mapa = janela_->ModeloMapa();
-    AdicionaContornoRelatorio(mapa, PastaFixture().Texto() + "Dados");
-    GerarRelatorio(visao, pasta,
-                   [&](const std::string& arquivo) {
-                     return janela_->Map1->ExportarImagem(QString::fromStdString(arquivo));
-                   },
-                   teste::kDataRelatorio);
-    RemoveContornoRelatorio(mapa);
+  // The window's report as its report button makes it: the document its
+  // report window wrote and loaded, and its pages printed to a PDF file on
+  // A4 paper, the paper of a Brazilian printer.
+  struct RelatorioJanela {
+    std::string documento;
+    std::string pdf;
+  };
+  RelatorioJanela RelatorioDaJanela(const std::string& pdf) {
+    RelatorioJanela r{{}, pdf};
+    const bool aberta = teste::ComJanelaModal([&] { janela_->BtnRelat->click(); }, [&](QWidget* modal) {
+      auto* relatorio = qobject_cast<TFRelatorioErosividade*>(modal);
+      ASSERT_NE(relatorio, nullptr);
+      QElapsedTimer relogio;
+      relogio.start();
+      while (relatorio->Documento().empty() && relogio.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+      r.documento = relatorio->Documento();
+      QPrinter impressora(QPrinter::HighResolution);
+      impressora.setOutputFormat(QPrinter::PdfFormat);
+      impressora.setPageSize(QPageSize(QPageSize::A4));
+      impressora.setOutputFileName(QString::fromStdString(pdf));
+      relatorio->Imprimir(impressora, 1, 9999);
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+    return r;
   }
 
-  // Both documents, the folder's path set aside, and both pictures.
-  void CompararRelatorios(const std::string& pastaJanela, const std::string& pastaFerramenta) {
-    std::string janela = teste::LerArquivoInteiro(pastaJanela + kArquivoRelatorio);
-    const std::string ferramenta = teste::LerArquivoInteiro(pastaFerramenta + kArquivoRelatorio);
-    for (std::size_t p; (p = janela.find(pastaJanela)) != std::string::npos;)
-      janela.replace(p, pastaJanela.size(), pastaFerramenta);
-    EXPECT_EQ(janela, ferramenta);
+  // The two documents, alike but for the picture's reference (the window's
+  // by the absolute path of its folder, the tool's beside the document), and
+  // the two pictures.
+  void CompararRelatorios(const std::string& documentoJanela, const std::string& pastaFerramenta) {
+    const std::string pastaJanela = PastaFixture().Texto();
+    std::string janela = documentoJanela;
+    const std::string referencia = "src=\"" + pastaJanela + kArquivoFiguraMapa + "\"";
+    ASSERT_NE(janela.find(referencia), std::string::npos);
+    janela.replace(janela.find(referencia), referencia.size(),
+                   std::string("src=\"") + kArquivoFiguraMapa + "\"");
+    EXPECT_EQ(janela, teste::LerArquivoInteiro(pastaFerramenta + kArquivoRelatorio));
     const QImage figuraJanela(QString::fromStdString(pastaJanela + kArquivoFiguraMapa));
     const QImage figuraFerramenta(QString::fromStdString(pastaFerramenta + kArquivoFiguraMapa));
     ASSERT_FALSE(figuraJanela.isNull());
     ASSERT_EQ(figuraJanela.size(), figuraFerramenta.size());
-    QRect diferentes;
-    for (int y = 0; y < figuraJanela.height(); ++y)
-      for (int x = 0; x < figuraJanela.width(); ++x)
-        if (figuraJanela.pixel(x, y) != figuraFerramenta.pixel(x, y)) diferentes |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(diferentes.isNull()) << "pixels differ in " << diferentes.x() << "," << diferentes.y()
-                                     << " " << diferentes.width() << "x" << diferentes.height();
+    const auto d = teste::Comparar(figuraJanela, figuraFerramenta, 0);
+    EXPECT_EQ(d.pixels, 0) << "pixels differ in " << d.onde.x() << "," << d.onde.y() << " "
+                           << d.onde.width() << "x" << d.onde.height();
+  }
+
+  // Both PDF files rendered page by page: the same number of pages, the same
+  // pixels within a small tolerance.
+  void CompararPaginas(const std::string& pdfJanela, const std::string& pdfFerramenta) {
+    if (!teste::HaRenderizadorPdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const auto janela = teste::PaginasDoPdf(pdfJanela, 72);
+    const auto ferramenta = teste::PaginasDoPdf(pdfFerramenta, 72);
+    ASSERT_GE(janela.size(), 1u);
+    ASSERT_EQ(janela.size(), ferramenta.size());
+    for (std::size_t p = 0; p < janela.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      ASSERT_EQ(janela[p].size(), ferramenta[p].size());
+      const auto d = teste::Comparar(janela[p], ferramenta[p], 48);
+      EXPECT_LE(d.pixels, 20) << "pixels differ in " << d.onde.x() << "," << d.onde.y() << " "
+                              << d.onde.width() << "x" << d.onde.height();
+    }
+    // A page with the report on it, not a blank one.
+    const QImage& primeira = janela[0];
+    EXPECT_LT(teste::PixelsDaCor(primeira, qRgb(255, 255, 255), 30),
+              primeira.width() * primeira.height() * 95 / 100);
   }
 
   std::unique_ptr<TFConsulta> janela_;
@@ -138,38 +183,108 @@ TEST_F(JanelaELinhaComando, MesmoPontoMesmaTabela) {
   }
 }
 
+// The same query in the window and in the tool: the same document but for
+// the picture's reference, the same picture, and the same printed pages.
 TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
   // The window's start-up has queried entry 306.
   ASSERT_EQ(janela_->Estado().Localidade(), "Localidade 306");
   teste::PastaTemporaria pastaJanela, pastaFerramenta;
-  RelatorioDaJanela(pastaJanela.Texto());
-  const auto r = Rodar({"relatorio", "--municipio", "localidade 306", "-o", pastaFerramenta.Texto()});
+  const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
+  const auto r = teste::Rodar({"relatorio", "--municipio", "localidade 306", "-o",
+                               pastaFerramenta.Texto(), "--pdf"},
+                              TextoDataHoje());
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  EXPECT_EQ(r.saida, pastaFerramenta.Texto() + "Relat.html\n" + pastaFerramenta.Texto() + "imagemRS.bmp\n");
-  CompararRelatorios(pastaJanela.Texto(), pastaFerramenta.Texto());
+  EXPECT_EQ(r.saida, pastaFerramenta.Texto() + "Relat.html\n" + pastaFerramenta.Texto() +
+                         "imagemRS.bmp\n" + pastaFerramenta.Texto() + "Relat.pdf\n");
+  CompararRelatorios(janela.documento, pastaFerramenta.Texto());
+  CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
 }
 
 TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {
   Calcular("29\xB0" "35'00\"", "50\xB0" "45'30\"", 812);
   teste::PastaTemporaria pastaJanela, pastaFerramenta;
-  RelatorioDaJanela(pastaJanela.Texto());
-  const auto r = Rodar({"relatorio", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812", "-o",
-                        pastaFerramenta.Texto()});
+  const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
+  const auto r = teste::Rodar({"relatorio", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812",
+                               "-o", pastaFerramenta.Texto(), "--pdf"},
+                              TextoDataHoje());
   ASSERT_EQ(r.situacao, 0) << r.erros;
   // The report prints the coordinates as typed: the window's edits hold the
   // DMS text, the tool's the normalized one of the same form.
-  std::string documento = teste::LerArquivoInteiro(pastaFerramenta.Texto() + kArquivoRelatorio);
+  const std::string documento = teste::LerArquivoInteiro(pastaFerramenta.Texto() + kArquivoRelatorio);
   EXPECT_NE(documento.find(">29\xB0" "35'00\"</TD>"), std::string::npos);
-  CompararRelatorios(pastaJanela.Texto(), pastaFerramenta.Texto());
+  // The Brazilian separators, as the window's boxes show them.
+  EXPECT_NE(documento.find(TextoCaixa(48) + "</TD>"), std::string::npos) << TextoCaixa(48);
+  CompararRelatorios(janela.documento, pastaFerramenta.Texto());
+  CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
 }
 
-TEST_F(JanelaELinhaComando, RelatorioEmPdfEPastaNova) {
+// The tool's report refers to its picture beside it, so a folder of any name
+// works: the page shows the map.
+TEST_F(JanelaELinhaComando, RelatorioEmPdfEmPastaNovaDeQualquerNome) {
   teste::PastaTemporaria pasta;
-  const std::string destino = (pasta.Caminho() / "nova" / "sub").string();
+  const std::string destino =
+      (pasta.Caminho() / "nova" / "relat\xC3\xB3rio_\xE6\x97\xA5\xE6\x9C\xAC").string();
   const auto r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", destino, "--pdf"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   EXPECT_EQ(r.saida, destino + "/Relat.html\n" + destino + "/imagemRS.bmp\n" + destino + "/Relat.pdf\n");
-  EXPECT_EQ(teste::LerArquivoInteiro(destino + "/Relat.pdf").rfind("%PDF", 0), 0u);
+  const std::string documento = teste::LerArquivoInteiro(destino + "/Relat.html");
+  EXPECT_NE(documento.find("<img src=\"imagemRS.bmp\""), std::string::npos);
+  const std::string pdf = teste::LerArquivoInteiro(destino + "/Relat.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  if (!teste::HaRenderizadorPdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  // The map's background colour, found only in the picture.
+  const auto paginas = teste::PaginasDoPdf(destino + "/Relat.pdf", 30);
+  ASSERT_GE(paginas.size(), 1u);
+  EXPECT_GT(teste::PixelsDaCor(paginas[0], CorFundoMapa, 8), 1000);
+}
+
+// A point in no municipality after a municipality: the window's report and
+// the tool's name no municipality.
+TEST_F(JanelaELinhaComando, LagoaSemMunicipioNosDoisRelatorios) {
+  Calcular("31\xB0" "00'00\"", "51\xB0" "30'00\"", 40);
+  mensagens_.clear();
+  teste::PastaTemporaria pastaJanela, pastaFerramenta;
+  const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
+  const auto r = teste::Rodar(
+      {"relatorio", "--lat", "31", "--lon", "51.5", "--alt", "40", "-o", pastaFerramenta.Texto()},
+      TextoDataHoje());
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  EXPECT_EQ(r.erros, "Localidade sobre a Lagoa dos Patos, escolha outra localidade.\n");
+  const std::string linhaLocalidade = "<TD WIDTH=\"33%\"  VALIGN=\"TOP\"></TD></TR>\r\n";
+  EXPECT_NE(janela.documento.find(linhaLocalidade), std::string::npos);
+  EXPECT_NE(janela.documento.find(">0 m</TD>"), std::string::npos);
+  CompararRelatorios(janela.documento, pastaFerramenta.Texto());
+}
+
+// A disk that fills up: an error naming the file, status 1, and no file
+// left half-written.
+TEST_F(JanelaELinhaComando, DiscoCheioEhErroSemArquivoPelaMetade) {
+  teste::PastaTemporaria pasta;
+  teste::Execucao r;
+  {
+    const teste::LimiteArquivo limite(64 * 1024);
+    r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", pasta.Texto(), "--pdf"});
+  }
+  EXPECT_EQ(r.situacao, 1);
+  EXPECT_EQ(r.erros, "tormalis relatorio: Não foi possível escrever \"" + pasta.Texto() +
+                         "imagemRS.bmp\": o arquivo passa do tamanho máximo permitido.\n");
+  EXPECT_TRUE(fs::is_empty(pasta.Caminho()));
+}
+
+TEST_F(JanelaELinhaComando, PdfQueNaoSePodeGravarEhErro) {
+  teste::PastaTemporaria pasta;
+  fs::create_directory(pasta.Caminho() / "Relat.pdf");
+  const auto r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", pasta.Texto(), "--pdf"});
+  EXPECT_EQ(r.situacao, 1);
+  EXPECT_EQ(r.erros, "tormalis relatorio: Não foi possível escrever \"" + pasta.Texto() +
+                         "Relat.pdf\": é uma pasta.\n");
+  EXPECT_EQ(r.saida, "");
+  EXPECT_TRUE(fs::is_empty(pasta.Caminho() / "Relat.pdf"));
+  std::vector<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(pasta.Caminho()))
+    nomes.push_back(entrada.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Relat.html", "Relat.pdf", "imagemRS.bmp"}));
 }
 
 TEST_F(JanelaELinhaComando, PastaQueNaoSePodeCriarEhErro) {

@@ -10,7 +10,7 @@
 
 #include "query/PainelResultados.h"
 #include "map_core/QuadroMapa.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 
 namespace tormalis::teste {

@@ -9,10 +9,10 @@
 #include "query/EditMascara.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
@@ -76,7 +76,7 @@ TEST_F(Consultas, PickingAnEntryQueriesItsRecord) {
   EXPECT_EQ(janela->MiraX(), LongitudeParaX(DMSParaGraus(registros[7].Longitude)));
   EXPECT_EQ(janela->Mira->ExLeft(), static_cast<int>(janela->MiraX()) + 5);
   EXPECT_EQ(janela->Mira->EyTop(), static_cast<int>(janela->MiraY()) + 8);
-  EXPECT_EQ(TextoCaixa(*janela, 48), FormatarNumero(estado.Erosividade()[48], 2));
+  EXPECT_EQ(TextoCaixa(*janela, 48), FormatarNumero(estado.Erosividade()[48], 2, kSeparadoresBrasil));
 }
 
 TEST_F(Consultas, ARecordOutsideTheFrameIsRejectedAndChangesNothing) {
@@ -133,7 +133,7 @@ TEST_F(Consultas, TypedCoordinatesAreShownAsTypedAndComputedInNormalForm) {
   CalcularErosividadeRede(DMS(29, 34, 59), DMS(55, 15, 0), 300, janela->Redes().Redes,
                           TConsulta(), esperada);
   EXPECT_EQ(estado.Erosividade(), esperada);
-  EXPECT_EQ(TextoCaixa(*janela, 2), FormatarNumero(esperada[2], 0));
+  EXPECT_EQ(TextoCaixa(*janela, 2), FormatarNumero(esperada[2], 0, kSeparadoresBrasil));
 }
 
 TEST_F(Consultas, TheResetTextFailsAtTheLatitude) {

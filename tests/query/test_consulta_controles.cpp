@@ -14,10 +14,10 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/FonteJanela.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "query/MiraConsulta.h"
 #include "query/PainelResultados.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
@@ -179,7 +179,6 @@ TEST(PainelResultados, TheThirtyOfEi30IsALegibleSubscriptOfTheCaption) {
 }
 
 TEST(PainelResultados, FormatsKeWithTwoDecimalsAndEiWhole) {
-  DefinirSeparadores(kSeparadoresBrasil);
   PainelResultados painel(nullptr);
   struct Caso { double valor; const char* ke; const char* ei; };
   for (const Caso& c : std::vector<Caso>{{1234.567, "1.234,57", "1.235"},

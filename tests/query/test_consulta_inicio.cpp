@@ -10,13 +10,13 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "tests/support/FixturePastaDados.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "location/Grade.h"
 #include "query/PainelResultados.h"
 #include "map/WidgetMapa.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;
@@ -77,8 +77,8 @@ TEST_F(Inicio, OpensWithEntry306QueriedAndShown) {
 
   const TabelaErosividade esperada = TabelaDe(*janela, r);
   EXPECT_EQ(estado.Erosividade(), esperada);
-  EXPECT_EQ(TextoCaixa(*janela, 0), FormatarNumero(esperada[0], 2));
-  EXPECT_EQ(TextoCaixa(*janela, 51), FormatarNumero(esperada[51], 0));
+  EXPECT_EQ(TextoCaixa(*janela, 0), FormatarNumero(esperada[0], 2, kSeparadoresBrasil));
+  EXPECT_EQ(TextoCaixa(*janela, 51), FormatarNumero(esperada[51], 0, kSeparadoresBrasil));
   EXPECT_NE(TextoCaixa(*janela, 51).find('.'), std::string::npos) << "annual EI30 in thousands";
 
   // 30°S 55°W: x = 266 + 2 * 56.6 rounded, y = 200.

@@ -13,7 +13,7 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "report/TFRelatorioErosividade.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
@@ -28,6 +28,8 @@ struct Caminho {
   const char* nome;
   std::function<void(TFConsulta&)> escolher;
 };
+
+void PrintTo(const Caminho& caminho, std::ostream* saida) { *saida << caminho.nome; }
 
 class LagoaNaJanela : public ::testing::TestWithParam<Caminho> {
  protected:

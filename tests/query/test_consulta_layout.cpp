@@ -16,7 +16,7 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/PainelResultados.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 #include "tests/query/test_consulta_apoio.h"
 

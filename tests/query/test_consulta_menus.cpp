@@ -16,7 +16,7 @@
 #include "map_core/Mapa.h"
 #include "app/Sobre.h"
 #include "report/TFRelatorioErosividade.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
 
 using namespace tormalis;

@@ -10,7 +10,7 @@
 #include "query/EditMascara.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "map_core/Mapa.h"
@@ -113,7 +113,7 @@ TEST_F(Ponteiro, AReleaseAfterAMoveInsidePicksThePoint) {
   EXPECT_EQ(estado.AltitudeM(), AltitudeSob(pixel));
   EXPECT_EQ(estado.Localidade(), kNomeLeste);
   EXPECT_EQ(estado.Erosividade(), TabelaEm(pixel));
-  EXPECT_EQ(TextoCaixa(*janela, 3), FormatarNumero(estado.Erosividade()[3], 0));
+  EXPECT_EQ(TextoCaixa(*janela, 3), FormatarNumero(estado.Erosividade()[3], 0, kSeparadoresBrasil));
   EXPECT_EQ(Texto(janela->PrecLaAux), estado.Latitude());
   EXPECT_EQ(Texto(janela->Mira->PanelLat), estado.Latitude());
   EXPECT_EQ(Texto(janela->Mira->PanelLon), estado.Longitude());

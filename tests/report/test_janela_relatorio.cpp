@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/report/AjudaRelatorio.h"
+#include "tests/report_core/AjudaRelatorio.h"
 #include "map_core/CamadasMapa.h"
 #include "report/ExibirRelatorio.h"
 #include "tests/support/FixtureMapa.h"
 #include "app/Mensagens.h"
 #include "tests/support/PastaTemporaria.h"
 #include "report/TFRelatorioErosividade.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 
 namespace tormalis {
@@ -133,7 +133,7 @@ TEST_F(JanelaRelatorio, AoAbrirEscreveCarregaEApagaODocumento) {
 }
 
 TEST_F(JanelaRelatorio, ErroAoEscreverMostraAMensagemEAJanelaFica) {
-  auto janela = Abrir([](const std::string&) { return false; });
+  auto janela = Abrir([] { return QImage(); });
   ASSERT_TRUE(Esperar([&] { return !mensagens.empty(); }));
   EXPECT_EQ(mensagens.front().tipo, Mensagem::Tipo::Erro);
   EXPECT_TRUE(mensagens.front().texto.starts_with("N\xE3o foi poss\xEDvel exportar a imagem"));

@@ -1,7 +1,7 @@
 #pragma once
 // The report's view of a query state, with the crosshair's line positions.
 #include "query_core/EstadoConsulta.h"
-#include "report/VisaoRelatorio.h"
+#include "report_core/VisaoRelatorio.h"
 
 namespace tormalis {
 

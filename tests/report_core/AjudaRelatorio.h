@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "report/FiguraMapa.h"
-#include "report/VisaoRelatorio.h"
+#include "report_core/FiguraMapa.h"
+#include "report_core/VisaoRelatorio.h"
 
 namespace tormalis::teste {
 
@@ -33,14 +33,14 @@ inline VisaoRelatorio VisaoExemplo() {
   return v;
 }
 
-// Writes a plain picture of the given size and colour as the map's export.
+// A plain picture of the given size and colour as the map's picture.
 inline ExportadorImagem ExportadorFixo(int largura = 450, int altura = 450,
                                        QColor cor = Qt::white, int* chamadas = nullptr) {
-  return [=](const std::string& arquivo) {
+  return [=] {
     if (chamadas) ++*chamadas;
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.fill(cor);
-    return imagem.save(QString::fromStdString(arquivo), "BMP");
+    return imagem;
   };
 }
 

@@ -1,4 +1,4 @@
-#include "report/VisaoEstado.h"
+#include "report_core/VisaoEstado.h"
 
 namespace tormalis {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The program-wide number format. The results panel switches it to a decimal
-// comma and a thousands point at its first update; every later formatting of
-// the program (the panel, the report) follows it.
+// Numbers as the program shows and writes them: the value rounded to a
+// number of decimals, thousands grouped, with the separators the caller
+// gives. There is no program-wide format: the window and the command line
+// pass the same Brazilian separators.
 #include <string>
 
 namespace tormalis {
@@ -14,12 +15,9 @@ struct SeparadoresNumero {
 // Decimal comma and thousands point.
 inline constexpr SeparadoresNumero kSeparadoresBrasil{',', '.'};
 
-void DefinirSeparadores(SeparadoresNumero separadores);
-SeparadoresNumero Separadores();
-
 // "#,##0.00" with casas = 2, "#,##0" with casas = 0: the value rounded to that
 // many decimals, at least one integer digit, thousands grouped in threes, a
 // leading "-" for a negative value that does not round to zero.
-std::string FormatarNumero(double valor, int casas);
+std::string FormatarNumero(double valor, int casas, SeparadoresNumero separadores);
 
 }  // namespace tormalis

@@ -1,25 +1,12 @@
-#include "app/FormatoNumero.h"
+#include "model/FormatoNumero.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 namespace tormalis {
-namespace {
 
-// Before the first results update the platform's usual format is in force.
-SeparadoresNumero& Atuais() {
-  static SeparadoresNumero separadores{'.', ','};
-  return separadores;
-}
-
-}  // namespace
-
-void DefinirSeparadores(SeparadoresNumero separadores) { Atuais() = separadores; }
-
-SeparadoresNumero Separadores() { return Atuais(); }
-
-std::string FormatarNumero(double valor, int casas) {
+std::string FormatarNumero(double valor, int casas, SeparadoresNumero s) {
   if (!std::isfinite(valor)) return std::isnan(valor) ? "NAN" : (valor > 0 ? "INF" : "-INF");
   char buffer[400];
   auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(valor),
@@ -30,7 +17,6 @@ std::string FormatarNumero(double valor, int casas) {
   std::string inteiro = digitos.substr(0, digitos.find('.'));
   std::string fracao = casas > 0 ? digitos.substr(digitos.find('.') + 1) : "";
 
-  const SeparadoresNumero s = Atuais();
   std::string saida;
   for (size_t i = 0; i < inteiro.size(); ++i) {
     if (i > 0 && (inteiro.size() - i) % 3 == 0) saida += s.milhar;

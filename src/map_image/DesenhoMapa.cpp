@@ -1,4 +1,4 @@
-#include "map/DesenhoMapa.h"
+#include "map_image/DesenhoMapa.h"
 
 #include <QPainter>
 #include <QPainterPath>

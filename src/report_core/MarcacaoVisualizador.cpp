@@ -1,4 +1,4 @@
-#include "report/MarcacaoVisualizador.h"
+#include "report_core/MarcacaoVisualizador.h"
 
 #include <cctype>
 #include <vector>

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "tests/report/AjudaRelatorio.h"
-#include "report/ArquivoRelatorio.h"
-#include "report/FiguraMapa.h"
+#include "report_core/FiguraMapa.h"
+#include "tests/report_core/AjudaRelatorio.h"
 #include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
@@ -17,16 +16,11 @@ using teste::PastaTemporaria;
 
 class FiguraMapa : public ::testing::Test {
  protected:
-  // The picture line written for a picture of the given size.
+  // The picture line for a picture of the given size, written to the folder.
   std::string Linha(int largura, int altura) {
-    {
-      ArquivoRelatorio arquivo(pasta.Texto() + "linha.txt");
-      EscreverFiguraMapa(arquivo, visao, pasta.Texto(), ExportadorFixo(largura, altura));
-      arquivo.Fechar();
-    }
-    std::string linha = teste::LerArquivoInteiro(pasta.Caminho() / "linha.txt");
-    EXPECT_TRUE(linha.ends_with("\r\n"));
-    return linha.substr(0, linha.size() - 2);
+    const QSize tamanho = EscreverFiguraMapa(visao, pasta.Texto(), ExportadorFixo(largura, altura));
+    EXPECT_EQ(tamanho, QSize(largura, altura));
+    return LinhaFiguraMapa(pasta.Texto() + "imagemRS.bmp", tamanho);
   }
   QImage Figura() const { return QImage(QString::fromStdString(pasta.Texto() + "imagemRS.bmp")); }
 

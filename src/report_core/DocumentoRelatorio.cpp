@@ -1,13 +1,14 @@
-#include "report/DocumentoRelatorio.h"
+#include "report_core/DocumentoRelatorio.h"
 
-#include "app/FormatoNumero.h"
-#include "report/TextosRelatorio.h"
+#include "model/Cp1252.h"
+#include "model/GravacaoAtomica.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {
 
 // Lines 11-14: the location table up to the picture's cell.
-void EscreverInicioLocalizacao(ArquivoRelatorio& a) {
+void EscreverInicioLocalizacao(TextoDocumento& a) {
   a.EscreverLinha("<TABLE CELLPADDING=2 WIDTH=585>");
   a.EscreverLinha(
       "<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\"><FONT SIZE=3><B>LOCALIZA\xC7\xC3O</B></FONT></TD>");
@@ -16,7 +17,7 @@ void EscreverInicioLocalizacao(ArquivoRelatorio& a) {
 }
 
 // Lines 16-29: the place, beside the picture.
-void EscreverLocalizacao(ArquivoRelatorio& a, const VisaoRelatorio& v) {
+void EscreverLocalizacao(TextoDocumento& a, const VisaoRelatorio& v) {
   a.EscreverLinha("</TD></TR>");
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;&nbsp;<B>Localidade: </B></TD>");
   a.EscreverLinha("<TD WIDTH=\"33%\"  VALIGN=\"TOP\">" + EscaparHtml(v.Localidade) + "</TD></TR>");
@@ -38,7 +39,7 @@ void EscreverLocalizacao(ArquivoRelatorio& a, const VisaoRelatorio& v) {
 }
 
 // Lines 30-45: the values table's two header rows.
-void EscreverCabecalhoValores(ArquivoRelatorio& a) {
+void EscreverCabecalhoValores(TextoDocumento& a) {
   const char* const celula = "<TD WIDTH=\"20%\" ALIGN=\"CENTER\" VALIGN=\"TOP\">";
   a.EscreverLinha("<TABLE BORDER CELLSPACING=1 CELLPADDING=2 WIDTH=585>");
   a.EscreverLinha("<TD WIDTH=\"20%\" VALIGN=\"TOP\">&nbsp;</TD>");
@@ -63,20 +64,21 @@ void EscreverCabecalhoValores(ArquivoRelatorio& a) {
 
 // One row of 15 lines: the name, then the two KE>25 values with two
 // decimals and the two EI30 values without.
-void EscreverLinhaValores(ArquivoRelatorio& a, const TabelaErosividade& t, int r) {
+void EscreverLinhaValores(TextoDocumento& a, const TabelaErosividade& t, int r,
+                          SeparadoresNumero separadores) {
   a.EscreverLinha("<TR>");
   a.EscreverLinha(std::string("<TD WIDTH=\"20%\" VALIGN=\"TOP\"><B>") + NomesMeses[r] +
                   "</B></TD>");
   for (int q = 0; q < 4; ++q) {
     a.EscreverLinha("<TD WIDTH=\"20%\" ALIGN=\"CENTER\" VALIGN=\"TOP\">");
     EscreverParagrafo(a);
-    a.EscreverLinha(FormatarNumero(t[4 * r + q], q < 2 ? 2 : 0) + "</TD>");
+    a.EscreverLinha(FormatarNumero(t[4 * r + q], q < 2 ? 2 : 0, separadores) + "</TD>");
   }
   a.EscreverLinha("</TR>");
 }
 
 // Lines 241-245: the notes on the two equations and the date.
-void EscreverNotas(ArquivoRelatorio& a, const std::string& textoData) {
+void EscreverNotas(TextoDocumento& a, const std::string& textoData) {
   a.EscreverLinha("</TABLE>");
   a.EscreverLinha(
       "<TD WIDTH=\"13%\" VALIGN=\"TOP\" FONT SIZE=6>(F) Energia cin\xE9tica calculada pelo "
@@ -91,8 +93,12 @@ void EscreverNotas(ArquivoRelatorio& a, const std::string& textoData) {
 
 }  // namespace
 
-ArquivoRelatorio EscreverCabecalho(const std::string& pasta, const std::string& titulo) {
-  ArquivoRelatorio a(pasta + kArquivoRelatorio);
+void TextoDocumento::EscreverLinha(std::string_view linha) {
+  bytes_.append(linha);
+  bytes_.append("\r\n");
+}
+
+void EscreverCabecalho(TextoDocumento& a, const std::string& titulo) {
   a.EscreverLinha("<HTML>");
   a.EscreverLinha("<HEAD>");
   a.EscreverLinha("<META NAME=\"Author\" CONTENT=\"Ostrevan\">");
@@ -105,30 +111,43 @@ ArquivoRelatorio EscreverCabecalho(const std::string& pasta, const std::string& 
   a.EscreverLinha("<CENTER><FONT SIZE=+1><B>RELAT\xD3RIO</B></FONT></FONT></CENTER>");
   a.EscreverLinha("<CENTER><FONT SIZE=3><B>" + titulo + "</B></FONT></FONT></CENTER>");
   a.EscreverLinha("<HR>");
-  return a;
 }
 
-void EscreverParagrafo(ArquivoRelatorio& arquivo) { arquivo.EscreverLinha("<P>"); }
+void EscreverParagrafo(TextoDocumento& documento) { documento.EscreverLinha("<P>"); }
 
-void FecharDocumento(ArquivoRelatorio& arquivo) {
-  arquivo.EscreverLinha("</BODY>");
-  arquivo.EscreverLinha("</HTML>");
-  arquivo.Fechar();
+void FecharDocumento(TextoDocumento& documento) {
+  documento.EscreverLinha("</BODY>");
+  documento.EscreverLinha("</HTML>");
 }
 
-void GerarRelatorio(const VisaoRelatorio& visao, const std::string& pasta,
-                    const ExportadorImagem& exportar, const std::string& textoData) {
-  // Until FecharDocumento the file is unfinished: an error on the way
-  // removes it with the object.
-  ArquivoRelatorio a = EscreverCabecalho(pasta, kTituloRelatorio);
+std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero separadores,
+                               const std::string& linhaFigura, const std::string& textoData) {
+  TextoDocumento a;
+  EscreverCabecalho(a, kTituloRelatorio);
   EscreverInicioLocalizacao(a);
-  EscreverFiguraMapa(a, visao, pasta, exportar);
+  a.EscreverLinha(linhaFigura);
   EscreverLocalizacao(a, visao);
   EscreverCabecalhoValores(a);
-  for (int r = 0; r < 13; ++r) EscreverLinhaValores(a, visao.Erosividade, r);
+  for (int r = 0; r < 13; ++r) EscreverLinhaValores(a, visao.Erosividade, r, separadores);
   EscreverNotas(a, textoData);
   for (int i = 0; i < 3; ++i) EscreverParagrafo(a);
   FecharDocumento(a);
+  return a.Bytes();
+}
+
+std::string GerarRelatorio(const VisaoRelatorio& visao, const std::string& pasta,
+                           const ExportadorImagem& exportar, const std::string& textoData,
+                           SeparadoresNumero separadores, ReferenciaFigura referencia) {
+  const QSize tamanho = EscreverFiguraMapa(visao, pasta, exportar);
+  // The document is Windows-1252 text; the folder's native name is UTF-8,
+  // and a name outside Windows-1252 cannot be written in it: only the
+  // reference beside the document works for every folder.
+  const std::string nome =
+      referencia == ReferenciaFigura::CaminhoAbsoluto ? Utf8ParaCp1252(pasta) : std::string();
+  const std::string documento = DocumentoRelatorio(
+      visao, separadores, LinhaFiguraMapa(nome + kArquivoFiguraMapa, tamanho), textoData);
+  GravarArquivoAtomico(pasta + kArquivoRelatorio, documento);
+  return documento;
 }
 
 }  // namespace tormalis

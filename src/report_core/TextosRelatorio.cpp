@@ -1,4 +1,4 @@
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 #include <QDate>
 #include <QLocale>
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "model/Plataforma.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 

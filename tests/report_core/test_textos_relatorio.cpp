@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Erros.h"
-#include "report/MarcacaoVisualizador.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/MarcacaoVisualizador.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 
 #include "model/Cp1252.h"
 
