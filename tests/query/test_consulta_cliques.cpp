@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "app/Ajuda.h"
-#include "app/TextoQt.h"
+#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
