@@ -128,6 +128,8 @@ void TFRelatorioErosividade::CarregarDocumento(const std::string& caminho) {
 
 void TFRelatorioErosividade::Imprimir(QPrinter& impressora, int primeira, int ultima) {
   impressora.setDocName(Viewer->documentTitle());
+  // A PDF printed here carries what the command line's carries.
+  impressora.setCreator(QStringLiteral("Tormalis RS"));
   impressora.setFullPage(false);
   PaginarRelatorio(*Viewer->document(), impressora, primeira, ultima);
 }
