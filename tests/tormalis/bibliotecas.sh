@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Fails when the program given links Qt Widgets or Qt PrintSupport: in the
-# libraries the build links it with (the list given, one a line), or in the
-# shared libraries it loads. Fails too when ldd cannot read the program or the
-# list is empty (then the check would prove nothing).
+# Fails when the program given links Qt Widgets or Qt PrintSupport: among the
+# libraries the build links it with, followed through the project's own
+# libraries (the build's link lines, "target: what it links" a line), or
+# among the shared libraries it loads. Fails too when the link lines or ldd
+# show nothing of the program (then the check would prove nothing).
+# Usage: bibliotecas.sh PROGRAM LINK_LINES
 set -euo pipefail
 programa=$1
-ligacoes=$2
-if ! grep -q '^cli$' "$ligacoes"; then
-  echo "the list of libraries $ligacoes does not hold the tool's own; cannot check it:"
-  cat "$ligacoes"
+gerado=$2
+alvo=$(basename "$programa")
+
+declare -A liga
+while IFS= read -r linha; do
+  [ -n "$linha" ] || continue
+  liga[${linha%%:*}]=${linha#*:}
+done <"$gerado"
+if [ -z "${liga[$alvo]+x}" ]; then
+  echo "$gerado has no link line for $alvo; cannot check it"
   exit 1
 fi
-if grep -E '^Qt6::(Widgets|PrintSupport)$' "$ligacoes"; then
-  echo "the build links $programa with a widget or printing library (above):"
-  cat "$ligacoes"
+declare -A visto=()
+pilha=("$alvo")
+while [ ${#pilha[@]} -gt 0 ]; do
+  atual=${pilha[-1]}; unset 'pilha[-1]'
+  for dep in ${liga[$atual]}; do
+    [ -n "${visto[$dep]-}" ] && continue
+    visto[$dep]=1
+    [ -n "${liga[$dep]+x}" ] && pilha+=("$dep")
+  done
+done
+alcance=$(printf '%s\n' "${!visto[@]}" | LC_ALL=C sort)
+if grep -E '^Qt6::(Widgets|PrintSupport)$' <<<"$alcance"; then
+  echo "the build links $alvo with a widget or printing library (above), through:"
+  grep "^$alvo:" "$gerado"
   exit 1
 fi
+
 bibliotecas=$(ldd "$programa")
 if ! grep -q 'libQt6Gui' <<<"$bibliotecas"; then
   echo "ldd shows no libQt6Gui for $programa; cannot check it:"
@@ -26,8 +46,5 @@ if grep -E 'libQt6(Widgets|PrintSupport)' <<<"$bibliotecas"; then
   echo "$programa loads a widget or printing library (above)"
   exit 1
 fi
-echo "$programa: linked with:"
-tr '\n' ' ' <"$ligacoes"
-echo
-echo "Qt libraries loaded:"
-grep -o 'libQt6[A-Za-z]*' <<<"$bibliotecas" | sort -u
+echo "$alvo links, directly or through its libraries:" $alcance
+echo "Qt libraries loaded:" $(grep -o 'libQt6[A-Za-z]*' <<<"$bibliotecas" | sort -u)
