@@ -3,7 +3,7 @@
 #include "cli/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
-#include "report/TextosRelatorio.h"
+#include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
 
