@@ -12,6 +12,7 @@ packages=(
   make                # the two top-level commands
   qt6-base-dev        # Qt 6 Widgets, Gui and PrintSupport for the windows
   qt6-translations-l10n # Qt's own texts in Portuguese (print dialog, buttons, menus)
+  qt6-svg-dev         # QSvgGenerator: the monthly chart as SVG
   libgdal-dev         # reads and writes the map's shapefiles and the rasters
   gdal-bin            # ogrinfo/gdalinfo, used by the data folder's checks
   libssl-dev          # SHA-256 (libcrypto) for the network set's checksum
