@@ -1,6 +1,6 @@
 #include "cli/BandasSig.h"
 
-#include "cli/Bandas.h"
+#include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
 #include "report_core/TextosRelatorio.h"

@@ -11,8 +11,8 @@
 
 #include <ogr_geometry.h>
 
-#include "cli/Bandas.h"
 #include "cli/BandasSig.h"
+#include "model/Bandas.h"
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
 #include "model/Cp1252.h"

@@ -5,8 +5,8 @@
 
 #include <mutex>
 
-#include "cli/Bandas.h"
 #include "cli/BandasSig.h"
+#include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
 #include "report_core/TextosRelatorio.h"

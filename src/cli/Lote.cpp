@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/Bandas.h"
+#include "model/Bandas.h"
 #include "cli/BuscaMunicipio.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/TextoNumero.h"

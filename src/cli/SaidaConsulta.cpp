@@ -6,10 +6,11 @@
 #include <QString>
 
 #include "cli/Argumentos.h"
-#include "cli/Bandas.h"
+#include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
 #include "cli/TextoNumero.h"
+#include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
@@ -81,19 +82,7 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {
 }
 
 void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const FormatoCsv& formato) {
-  LinhaCsv cabecalho = {"mes"};
-  for (const Grandeza& g : Grandezas) cabecalho.emplace_back(g.coluna);
-  cabecalho.emplace_back("situacao");
-  saida << formato.Inicio() << formato.Linha(cabecalho);
-  for (int mes = 0; mes < 13; ++mes) {
-    LinhaCsv linha = {Utf8(NomesMeses[static_cast<std::size_t>(mes)])};
-    for (int q = 0; q < 4; ++q)
-      linha.push_back(r.Lagoa ? std::string()
-                              : formato.Numero(TextoCurto(
-                                    r.Estado.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))])));
-    linha.emplace_back(r.Lagoa ? "lagoa" : "ok");
-    saida << formato.Linha(linha);
-  }
+  saida << DocumentoCsvValores(r.Estado.Erosividade(), r.Lagoa, formato);
 }
 
 void EscreverJson(std::ostream& saida, const ResultadoConsulta& r) {

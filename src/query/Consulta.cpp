@@ -79,7 +79,10 @@ void TFConsulta::LigarEventos() {
   connect(spbAlt, &QSpinBox::valueChanged, this, protegido(&TFConsulta::spbAltChange));
   connect(BtnOk, &QPushButton::clicked, this, protegido(&TFConsulta::BtnOkClick));
   connect(BtnRelat, &QPushButton::clicked, this, protegido(&TFConsulta::BtnRelatClick));
-  connect(Relatrio1, &QAction::triggered, this, protegido(&TFConsulta::BtnRelatClick));
+  connect(VerRelatorio, &QAction::triggered, this, protegido(&TFConsulta::BtnRelatClick));
+  connect(GraficoMensal, &QAction::triggered, this, protegido(&TFConsulta::GraficoMensalClick));
+  connect(CopiarValores, &QAction::triggered, this, protegido(&TFConsulta::CopiarValoresClick));
+  connect(ExportarCsv, &QAction::triggered, this, protegido(&TFConsulta::ExportarCsvClick));
   connect(Contedo1, &QAction::triggered, this, protegido(&TFConsulta::Contedo1Click));
   connect(ObterAjudaSobre, &QAction::triggered, this,
           protegido(&TFConsulta::ObterAjudaSobreClick));
@@ -132,7 +135,8 @@ void TFConsulta::HabilitarEntradas(bool habilitar) {
   for (QWidget* entrada : std::initializer_list<QWidget*>{Calculalalo, BtnRelat, LBLocalidade,
                                                            PrecLaAux, PrecLoAux, spbAlt})
     entrada->setEnabled(habilitar);
-  Relatrio1->setEnabled(habilitar);
+  for (QAction* item : {Relatrio1, VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv})
+    item->setEnabled(habilitar);
 }
 
 void TFConsulta::FormActivate() {

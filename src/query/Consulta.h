@@ -11,6 +11,7 @@
 
 #include "leitura/LocalizarDados.h"
 #include "leitura/PastaDados.h"
+#include "grafico/DadosGrafico.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceConsulta.h"
 #include "query/MiraConsulta.h"
@@ -70,7 +71,15 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   PainelResultados* PageControl1;
   std::unique_ptr<MiraConsulta> Mira;  // Ex, Ey, PanelLat, PanelLon
 
-  QAction* Relatrio1;
+  // "&Relatório" in the menu bar: the report and the ways of taking the
+  // values out of the window; enabled exactly when BtnRelat is.
+  QMenu* MenuRelatorio;
+  QAction* Relatrio1;  // the menu bar's entry
+  QAction* VerRelatorio;
+  QAction* N1;
+  QAction* GraficoMensal;
+  QAction* CopiarValores;
+  QAction* ExportarCsv;
   QMenu* A;
   QAction* Contedo1;
   QAction* ObterAjudaSobre;
@@ -120,6 +129,9 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void spbAltChange();
   void BtnOkClick();
   void BtnRelatClick();
+  void GraficoMensalClick();
+  void CopiarValoresClick();
+  void ExportarCsvClick();
   void Map1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void Map1MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
   void Contedo1Click();
@@ -143,6 +155,8 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void SelecionarLocalidade(int indice);
   void MostrarCarga();
   void AjudaF1();
+  // The chart's data: the state's point and table, the network set named.
+  DadosGrafico DadosDoGrafico() const;
   // Runs a query; when it fails the crosshair goes back where it stood, as
   // the query state does.
   void Consultar(const std::function<void()>& passos);

@@ -176,9 +176,21 @@ void TFConsulta::MontarControles() {
 
 void TFConsulta::MontarMenu() {
   menuBar()->setObjectName("MainMenu1");
-  Relatrio1 = Item(this, "Relatrio1", "&Relat\xF3rio", true);
-  Relatrio1->setEnabled(false);
-  menuBar()->addAction(Relatrio1);
+  // "&Relatório" keeps its place in the bar; it opens the report and the
+  // ways of taking the values out of the window.
+  MenuRelatorio = menuBar()->addMenu(ParaQString("&Relat\xF3rio"));
+  MenuRelatorio->setObjectName("MenuRelatorio");
+  Relatrio1 = MenuRelatorio->menuAction();
+  Relatrio1->setObjectName("Relatrio1");
+  VerRelatorio = Item(this, "VerRelatorio", "&Visualizar relat\xF3rio\x85", true);
+  N1 = Separador(this, "N1");
+  N1->setVisible(true);
+  GraficoMensal = Item(this, "GraficoMensal", "&Gr\xE1" "fico mensal\x85", true);
+  CopiarValores = Item(this, "CopiarValores", "&Copiar valores", true);
+  ExportarCsv = Item(this, "ExportarCsv", "&Exportar CSV\x85", true);
+  MenuRelatorio->addActions({VerRelatorio, N1, GraficoMensal, CopiarValores, ExportarCsv});
+  for (QAction* item : {Relatrio1, VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv})
+    item->setEnabled(false);
 
   A = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   A->setObjectName("A");

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Bandas.h"  // NomesMeses, the rows of the values table
+
 class QDate;
 class QString;
 
@@ -11,11 +13,6 @@ namespace tormalis {
 
 inline constexpr const char* kTituloRelatorio =
     "Erosividade da Chuva para o Estado do Rio Grande do Sul";
-
-// Row names of the values table, January first, then the annual row.
-inline constexpr std::array<const char*, 13> NomesMeses = {
-    "Janeiro", "Fevereiro", "Mar\xE7o",   "Abril",    "Maio",     "Junho", "Julho",
-    "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
 
 // "0" for a negative altitude (the lagoon's -9999 shows as 0 m), otherwise
 // the text as held. A text that is no integer raises EConversao.

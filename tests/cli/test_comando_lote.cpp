@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "tests/cli/ApoioComandos.h"
-#include "cli/Bandas.h"
+#include "model/Bandas.h"
 #include "leitura/Csv.h"
 #include "model/Erros.h"
 #include "cli/Lote.h"

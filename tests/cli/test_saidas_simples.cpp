@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-#include "cli/Bandas.h"
+#include "model/Bandas.h"
 #include "cli/BarraProgresso.h"
 #include "cli/TextoNumero.h"
 

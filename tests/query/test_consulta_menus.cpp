@@ -50,7 +50,7 @@ class Menus : public ::testing::Test {
 TEST_F(Menus, TheReportShowsTheCurrentQueryAndLeavesTheMapAsItWas) {
   const int camadas = janela->ModeloMapa().Layers.Quantidade();
   const std::function<void()> acoes[] = {[&] { janela->BtnRelat->click(); },
-                                         [&] { janela->Relatrio1->trigger(); }};
+                                         [&] { janela->VerRelatorio->trigger(); }};
   for (const auto& acao : acoes) {
     QString texto;
     int camadasDurante = 0;

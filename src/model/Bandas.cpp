@@ -1,6 +1,4 @@
-#include "cli/Bandas.h"
-
-#include "report_core/TextosRelatorio.h"
+#include "model/Bandas.h"
 
 namespace tormalis {
 

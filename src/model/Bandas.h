@@ -21,6 +21,12 @@ inline constexpr std::array<Grandeza, 4> Grandezas = {{
     {"ei30-wm", "ei30_wm", "EI30 (W&M)", "MJ mm h-1 ha-1 ano-1", 0},
 }};
 
+// Row names of the values table (Windows-1252), January first, then the
+// annual row: the report's rows, the command line's and the window's tables.
+inline constexpr std::array<const char*, 13> NomesMeses = {
+    "Janeiro", "Fevereiro", "Mar\xE7o",   "Abril",    "Maio",     "Junho", "Julho",
+    "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
+
 // Month abbreviations of column names, January first, then the annual sum.
 inline constexpr std::array<const char*, 13> AbreviaturasMeses = {
     "jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez", "anual"};

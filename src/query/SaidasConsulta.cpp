@@ -1,0 +1,46 @@
+// The values of the current query out of the window: the monthly chart, the
+// table to the clipboard and the table as a spreadsheet's CSV file.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include "leitura/Csv.h"
+#include "model/GravacaoAtomica.h"
+#include "model/IdentidadeRedes.h"
+#include "query/Consulta.h"
+#include "query/DialogoSalvar.h"
+#include "query/TFGraficoMensal.h"
+#include "query_core/ValoresConsulta.h"
+
+namespace tormalis {
+
+DadosGrafico TFConsulta::DadosDoGrafico() const {
+  return DadosDaConsulta(Estado(), IdentificarRedes(pastaDados_.ComSeparador()).Descricao());
+}
+
+void TFConsulta::GraficoMensalClick() {
+  TFGraficoMensal grafico(this, DadosDoGrafico());
+  grafico.exec();
+}
+
+void TFConsulta::CopiarValoresClick() {
+  auto* dados = new QMimeData;
+  dados->setText(QString::fromStdString(TextoValores(Estado().Erosividade())));
+  dados->setHtml(QString::fromStdString(HtmlValores(Estado().Erosividade())));
+  QApplication::clipboard()->setMimeData(dados);
+}
+
+void TFConsulta::ExportarCsvClick() {
+  const auto caminho = EscolherArquivoSalvar(
+      this, QStringLiteral("Exportar os valores"),
+      NomeSugerido("Erosividade", Estado().Localidade()) + ".csv",
+      {QString::fromUtf8("Planilha CSV (ponto e v\u00EDrgula, v\u00EDrgula decimal) (*.csv)")});
+  if (!caminho) return;
+  // On the lagoon the window shows zeros; the file, as the command line's,
+  // leaves the values empty.
+  const bool lagoa = Estado().AltitudeM() == kAltitudeSemDados;
+  GravarArquivoAtomico(*caminho,
+                       DocumentoCsvValores(Estado().Erosividade(), lagoa, FormatoCsv::Planilha()));
+}
+
+}  // namespace tormalis

@@ -1,0 +1,120 @@
+// The values of a point as tables for other programs, read back as a
+// spreadsheet set to Brazilian Portuguese reads them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "leitura/Csv.h"
+#include "model/Bandas.h"
+#include "query_core/ValoresConsulta.h"
+
+namespace tormalis {
+namespace {
+
+// Values with many digits, thousands and a negative one.
+TabelaErosividade Tabela() {
+  TabelaErosividade t{};
+  for (std::size_t i = 0; i < 48; ++i) t[i] = (i % 4 < 2 ? 10.0 : 100.0) * (i / 4 + 1) + 1.0 / 3.0;
+  t[4 * 6 + 2] = 1234.567;
+  t[4 * 7 + 0] = -0.126;
+  for (std::size_t i = 0; i < 48; ++i) t[48 + i % 4] += t[i];
+  return t;
+}
+
+std::vector<std::string> Dividir(const std::string& texto, char separador) {
+  std::vector<std::string> partes(1);
+  for (char c : texto) {
+    if (c == separador)
+      partes.emplace_back();
+    else
+      partes.back().push_back(c);
+  }
+  return partes;
+}
+
+// A number typed into a Brazilian spreadsheet: "." groups thousands, ","
+// is the decimal separator.
+double NumeroBrasileiro(std::string texto) {
+  std::string limpo;
+  for (char c : texto)
+    limpo += c == '.' ? std::string() : c == ',' ? std::string(".") : std::string(1, c);
+  char* fim = nullptr;
+  const double valor = std::strtod(limpo.c_str(), &fim);
+  EXPECT_EQ(*fim, '\0') << texto;
+  return valor;
+}
+
+TEST(ValoresConsulta, TextoParaColarVoltaComoNumerosDaJanela) {
+  const TabelaErosividade t = Tabela();
+  std::string texto = TextoValores(t);
+  ASSERT_EQ(texto.back(), '\n');
+  texto.pop_back();
+  const std::vector<std::string> linhas = Dividir(texto, '\n');
+  ASSERT_EQ(linhas.size(), 14u);
+  EXPECT_EQ(linhas[0], "M\xC3\xAAs\tKE>25 (F)\tKE>25 (W&M)\tEI30 (F)\tEI30 (W&M)");
+  for (int periodo = 0; periodo < 13; ++periodo) {
+    const std::vector<std::string> campos =
+        Dividir(linhas[static_cast<std::size_t>(periodo) + 1], '\t');
+    ASSERT_EQ(campos.size(), 5u);
+    EXPECT_EQ(campos[0],
+              periodo == 2 ? "Mar\xC3\xA7o" : NomesMeses[static_cast<std::size_t>(periodo)]);
+    for (int q = 0; q < 4; ++q) {
+      // As the boxes show it: KE>25 to the hundredth, EI30 to the unit.
+      const double valor = t[static_cast<std::size_t>(IndiceBanda(periodo, q))];
+      const double tolerancia = q < 2 ? 0.005 : 0.5;
+      EXPECT_NEAR(NumeroBrasileiro(campos[static_cast<std::size_t>(q) + 1]), valor,
+                  tolerancia + 1e-9)
+          << campos[static_cast<std::size_t>(q) + 1];
+    }
+  }
+  EXPECT_EQ(Dividir(linhas[7 + 1], '\t')[1], "-0,13");
+  EXPECT_EQ(Dividir(linhas[6 + 1], '\t')[3], "1.235");
+}
+
+TEST(ValoresConsulta, CsvDePlanilhaVoltaComTodosOsDigitos) {
+  const TabelaErosividade t = Tabela();
+  const std::string documento = DocumentoCsvValores(t, false, FormatoCsv::Planilha());
+  ASSERT_EQ(documento.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(documento.find("\r\n"), std::string::npos);
+  const std::vector<RegistroCsv> registros = LerRegistrosCsv(documento);
+  ASSERT_EQ(registros.size(), 14u);
+  EXPECT_EQ(registros[0].campos,
+            (LinhaCsv{"mes", "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "situacao"}));
+  for (int periodo = 0; periodo < 13; ++periodo) {
+    const LinhaCsv& campos = registros[static_cast<std::size_t>(periodo) + 1].campos;
+    ASSERT_EQ(campos.size(), 6u);
+    EXPECT_EQ(campos[5], "ok");
+    for (int q = 0; q < 4; ++q) {
+      std::string numero = campos[static_cast<std::size_t>(q) + 1];
+      EXPECT_EQ(numero.find('.'), std::string::npos) << numero;
+      EXPECT_EQ(NumeroBrasileiro(numero), t[static_cast<std::size_t>(IndiceBanda(periodo, q))]);
+    }
+  }
+  // The plain form is the command line's: the same rows, commas, points.
+  EXPECT_EQ(DocumentoCsvValores(t, false, FormatoCsv{}).substr(0, 45),
+            "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao\nJa");
+}
+
+TEST(ValoresConsulta, CsvNaLagoaSemValores) {
+  TabelaErosividade zeros{};
+  for (const RegistroCsv& r : LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}))) {
+    if (r.linha == 1) continue;
+    EXPECT_EQ(r.campos, (LinhaCsv{r.campos[0], "", "", "", "", "lagoa"}));
+  }
+}
+
+TEST(ValoresConsulta, HtmlComUmaLinhaPorPeriodo) {
+  const std::string html = HtmlValores(Tabela());
+  std::size_t linhas = 0;
+  for (std::size_t p = html.find("<tr>"); p != std::string::npos; p = html.find("<tr>", p + 1))
+    ++linhas;
+  EXPECT_EQ(linhas, 14u);
+  EXPECT_NE(html.find("<th>KE&gt;25 (W&amp;M)</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td>Mar\xC3\xA7o</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>1.235</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tormalis
