@@ -25,7 +25,7 @@ _tormalis() {
 
     local subcomando=${words[1]}
     case $prev in
-        --dados)
+        --dados | --graficos)
             _filedir -d
             return ;;
         -o | --saida | --png | --planilha)

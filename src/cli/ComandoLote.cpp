@@ -1,6 +1,8 @@
 // `tormalis lote`: a CSV file of points, one query by coordinates per row.
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "cli/Argumentos.h"
 #include "cli/BarraProgresso.h"
@@ -11,12 +13,17 @@
 #include "cli/MensagemTerminal.h"
 #include "leitura/Csv.h"
 #include "leitura/Entrada.h"
+#include "grafico/DadosGrafico.h"
+#include "grafico/PinturaGrafico.h"
+#include "model/IdentidadeRedes.h"
+#include "model/NomeArquivo.h"
 
 namespace tormalis {
 namespace {
 
 constexpr const char* kAjudaLote =
-    "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q] [--dados PASTA]\n"
+    "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q]\n"
+    "                   [--graficos PASTA] [--dados PASTA]\n"
     "\n"
     "A erosividade de cada ponto de um arquivo CSV, uma consulta por\n"
     "coordenadas por linha (\"-\" lê a entrada padrão).\n"
@@ -38,11 +45,45 @@ constexpr const char* kAjudaLote =
     "                com BOM e fim de linha CR LF; sem ela: vírgula, ponto\n"
     "                decimal, UTF-8 sem BOM e LF\n"
     "  -q, --quieto  sem barra de progresso nem resumo\n"
+    "  --graficos    também o gráfico mensal de cada linha com valores, em PNG,\n"
+    "                nesta pasta (criada se preciso): NOME.png pela coluna\n"
+    "                nome, ou linha_N.png pela linha da entrada; nomes\n"
+    "                repetidos ganham _2, _3...\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesLote = {{"-o", "--saida"}, {"--dados"}, {"--planilha", "", false},
-                                        {"-q", "--quieto", false}};
+                                        {"-q", "--quieto", false}, {"--graficos"}};
+
+// The charts of a batch, one file per row with values, named after the row.
+class GraficosLote {
+ public:
+  GraficosLote(const std::string& pasta, std::string redes)
+      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)) {
+    std::error_code erro;
+    std::filesystem::create_directories(pasta_, erro);
+    if (!std::filesystem::is_directory(pasta_))
+      throw Erro("N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1" "ficos \"" +
+                 Utf8ParaCp1252(pasta_.string()) + "\".");
+  }
+
+  void Gravar(const LinhaCalculada& l) {
+    std::string base = NomeArquivoSeguro(l.nome);
+    if (base.empty()) base = "linha_" + std::to_string(l.linha);
+    GravarGrafico((pasta_ / nomes_.Reservar(base, ".png")).string(),
+                  DadosDaConsulta(l.resultado.Estado, redes_));
+    ++gravados_;
+  }
+
+  std::size_t Gravados() const { return gravados_; }
+  std::string Pasta() const { return pasta_.string(); }
+
+ private:
+  std::filesystem::path pasta_;
+  std::string redes_;
+  NomesUnicos nomes_;
+  std::size_t gravados_ = 0;
+};
 
 }  // namespace
 
@@ -53,6 +94,8 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
     return 0;
   }
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");
+  if (a.Valor("--graficos") && a.Valor("--graficos")->empty())
+    throw EUso("A pasta dos gr\xE1" "ficos (--graficos) est\xE1 vazia.");
   const std::string entrada = TextoUtf8(LerEntrada(a.Operandos().front(), kMaximoEntradaLote));
   const FormatoCsv formato = a.Tem("--planilha") ? FormatoCsv::Planilha() : FormatoCsv{};
   const bool quieto = a.Tem("-q");
@@ -60,6 +103,10 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
+
+  std::optional<GraficosLote> graficos;
+  if (const auto pasta = a.Valor("--graficos"))
+    graficos.emplace(*pasta, IdentificarRedes(consulta.Dados().ComSeparador()).Descricao());
 
   std::unique_ptr<std::ofstream> arquivo;
   auto caminho = a.Valor("-o");
@@ -72,11 +119,18 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
 
   BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "lote");
   const ResumoLote resumo = ExecutarLote(
-      consulta, entrada, saida, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, formato);
+      consulta, entrada, saida, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, formato,
+      [&](const LinhaCalculada& l) {
+        if (graficos) graficos->Gravar(l);
+      });
   barra.Concluir();
   saida.flush();
   if (!saida) throw Erro("Falha ao escrever a sa\xED" "da do lote.");
   if (!quieto) t.erros << "tormalis lote: " << TextoResumo(resumo) << '\n';
+  if (graficos && !quieto)
+    t.erros << "tormalis lote: " << graficos->Gravados()
+            << (graficos->Gravados() == 1 ? " gráfico em " : " gráficos em ") << graficos->Pasta()
+            << '\n';
   return 0;
 }
 

@@ -69,7 +69,8 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
 ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso,
-                        const FormatoCsv& formato) {
+                        const FormatoCsv& formato,
+                        const std::function<void(const LinhaCalculada&)>& aoCalcular) {
   // First pass: the first readable record, the widest one and the count.
   LinhaCsv primeira;
   bool temPrimeira = false;
@@ -148,6 +149,7 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
       saidaLinha.push_back(
           valores ? formato.Numero(TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)])) : "");
     saida << formato.Linha(saidaLinha);
+    if (valores && aoCalcular) aoCalcular({linha, Campo(linha, c.nome), registro.linha, *r});
     if (progresso) progresso(resumo.linhas, total);
   }
   return resumo;

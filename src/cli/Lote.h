@@ -36,6 +36,14 @@ struct ResumoLote {
   std::size_t linhas = 0, ok = 0, lagoa = 0, fora = 0, erros = 0;
 };
 
+// A row the batch wrote values for (ok), as it was written.
+struct LinhaCalculada {
+  const LinhaCsv& campos;  // the input fields
+  std::string nome;        // the name column's text (UTF-8); empty without one
+  std::size_t linha;       // the input line the row starts on, from 1
+  const ResultadoConsulta& resultado;
+};
+
 // The input is read twice, record by record (once for the columns, once for
 // the queries), so memory stays that of the text. The output: the input
 // columns, latitude_rede, longitude_rede, altitude_usada, situacao (ok,
@@ -45,10 +53,13 @@ struct ResumoLote {
 // the lagoon has no values either: the networks are not meant for water, and
 // the window's zeros would pull down any mean taken over the column.
 // The input is UTF-8 (see TextoUtf8); formato says how the output is written.
+// aoCalcular sees each row with values after it is written; what it raises
+// stops the batch.
 ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso = {},
-                        const FormatoCsv& formato = {});
+                        const FormatoCsv& formato = {},
+                        const std::function<void(const LinhaCalculada&)>& aoCalcular = {});
 
 // "10 linhas: 7 ok, 1 na lagoa, 1 fora do estado, 1 com erro." (UTF-8).
 std::string TextoResumo(const ResumoLote& resumo);

@@ -21,6 +21,7 @@ constexpr const char* kAjuda =
     "  lote        a erosividade de cada ponto de um arquivo CSV\n"
     "  mapa        o mapa do estado de uma grandeza (GeoTIFF e PNG)\n"
     "  relatorio   o relatório da janela, em HTML e PDF\n"
+    "  grafico     o gráfico mensal da janela (PNG, SVG ou PDF)\n"
     "\n"
     "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
     "\n"
@@ -38,7 +39,8 @@ using Comando = int (*)(const Argv&, Terminal&);
 const std::map<std::string, Comando>& Comandos() {
   static const std::map<std::string, Comando> comandos = {
       {"ponto", ComandoPonto},     {"municipio", ComandoMunicipio}, {"lote", ComandoLote},
-      {"mapa", ComandoMapa},       {"relatorio", ComandoRelatorio}};
+      {"mapa", ComandoMapa},       {"relatorio", ComandoRelatorio},
+      {"grafico", ComandoGrafico}};
   return comandos;
 }
 
