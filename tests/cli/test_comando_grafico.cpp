@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "tests/cli/ApoioComandos.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErroGrafico{"ForaDoEstado", {"--lat", "33", "--lon", "57", "-o", "PASTAx.png"}, 1},
         CasoErroGrafico{"MunicipioDesconhecido", {"--municipio", "Atlantida", "-o", "PASTAx.png"}, 1},
         CasoErroGrafico{"PastaInexistente", {"--lat", "30", "--lon", "55", "-o", "PASTAnao/x.png"}, 1}),
-    [](const auto& info) { return std::string(info.param.nome); });  // TODO PeloNome
+    teste::PeloNome());
 
 TEST(ComandoLoteGraficos, UmGraficoPorLinhaCalculadaComNomeUnico) {
   PastaTemporaria pasta;

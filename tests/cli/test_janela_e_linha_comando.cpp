@@ -1,5 +1,6 @@
 // The tool against the query window on the same data folder: the same table
-// for the same point, the same report document and picture for the same query.
+// for the same point, the same report document and picture, the same chart
+// and the same exported table for the same query.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -14,12 +15,15 @@
 #include <sstream>
 
 #include "app/Mensagens.h"
+#include "grafico/GeometriaGrafico.h"
+#include "grafico/PinturaGrafico.h"
 #include "map_image/DesenhoMapa.h"
 #include "model/Cp1252.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/PainelResultados.h"
+#include "query/TFGraficoMensal.h"
 #include "report/TFRelatorioErosividade.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/TextosRelatorio.h"
@@ -216,6 +220,24 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {
   EXPECT_NE(documento.find(TextoCaixa(48) + "</TD>"), std::string::npos) << TextoCaixa(48);
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
   CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
+}
+
+// The chart window draws what `tormalis grafico` writes for the same query,
+// network set named alike.
+TEST_F(JanelaELinhaComando, MesmoGraficoDePonto) {
+  Calcular("29\xB0" "35'00\"", "50\xB0" "45'30\"", 812);
+  std::string janela;
+  ASSERT_TRUE(teste::ComJanelaModal([&] { janela_->GraficoMensal->trigger(); }, [&](QWidget* modal) {
+    auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
+    ASSERT_NE(grafico, nullptr);
+    janela = BytesGrafico(MontarGrafico(grafico->Dados()), FormatoGrafico::Svg);
+  }));
+  teste::PastaTemporaria pasta;
+  const std::string svg = pasta.Texto() + "grafico.svg";
+  const auto r = Rodar({"grafico", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812", "-o", svg});
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  EXPECT_EQ(teste::LerArquivoInteiro(svg), janela);
+  EXPECT_TRUE(mensagens_.empty());
 }
 
 // The tool's report refers to its picture beside it, so a folder of any name

@@ -17,6 +17,7 @@
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "model/Erros.h"
+#include "tests/support/NomeCaso.h"
 #include "tests/grafico/TabelaFixture.h"
 #include "tests/support/PaginasPdf.h"
 #include "tests/support/PastaTemporaria.h"
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNome{"SemExtensao", "figura", -1},
                       CasoNome{"ExtensaoSoNaPasta", "pasta.png/figura", -1},
                       CasoNome{"Jpeg", "figura.jpg", -1}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    teste::PeloNome());
 
 TEST(ArquivosGrafico, GravaInteiroOuNada) {
   PastaTemporaria pasta;

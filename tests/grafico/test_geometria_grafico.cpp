@@ -9,6 +9,7 @@
 
 #include "grafico/DadosGrafico.h"
 #include "grafico/GeometriaGrafico.h"
+#include "tests/support/NomeCaso.h"
 #include "tests/grafico/TabelaFixture.h"
 
 namespace tormalis {
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosSemParticipacao,
                                                                  d.tabela[48 + 2] -= 250.0 + 700.4;
                                                                },
                                                                0}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         teste::PeloNome());
 
 struct CasoEscala {
   const char* nome;
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosEscala,
                                            CasoEscala{"Pequenos", 0, 0.07, {0, 0.08, 0.02}},
                                            CasoEscala{"TudoZero", 0, 0, {0, 1, 0.2}},
                                            CasoEscala{"Negativo", -250, 1200, {-500, 1500, 500}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         teste::PeloNome());
 
 }  // namespace
 }  // namespace tormalis

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/NomeArquivo.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    s += "\xC3\xA1";
                                  return s;
                                }()}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    teste::PeloNome());
 
 TEST(NomesUnicos, NomesRepetidosGanhamNumero) {
   NomesUnicos nomes;

@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "app/Ajuda.h"
 #include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
+#include "query/DialogoSalvar.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/PainelResultados.h"
@@ -259,8 +261,28 @@ std::vector<CasoClique> Cliques() {
       {"BotaoFechar", {}, centro([](TFConsulta& j) { return j.BtnOk; }), "",
        [](TFConsulta& j) { EXPECT_FALSE(j.isVisible()); }},
       {"MenuRelatorio", {},
-       {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); }},
+       {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
+        [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.VerRelatorio); }},
        "FRelatorioErosividade", [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
+      {"MenuGraficoMensal", {},
+       {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
+        [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.GraficoMensal); }},
+       "FGraficoMensal", [](TFConsulta& j) { EXPECT_FALSE(j.MenuRelatorio->isVisible()); }},
+      {"MenuCopiarValores", [](TFConsulta&) { QApplication::clipboard()->clear(); },
+       {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
+        [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.CopiarValores); }},
+       "",
+       [](TFConsulta& j) {
+         // The table as the boxes show it: the annual row's EI30 (F) is
+         // the Anual tab's box.
+         const QStringList linhas = QApplication::clipboard()->text().split('\n');
+         ASSERT_EQ(linhas.size(), 15) << linhas.join('|').toStdString();
+         EXPECT_EQ(linhas[13].split('\t').value(3), j.PageControl1->Caixa(4 * 12 + 2)->text());
+       }},
+      {"MenuExportarCsv", {},
+       {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
+        [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.ExportarCsv); }},
+       kObjetoDialogoSalvar, [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
       {"MenuAjudaSobre", {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.A->menuAction()); },
         [](TFConsulta& j) { return ItemMenu(j.A, j.Sobre1); }},
@@ -438,6 +460,10 @@ std::vector<CasoTecla> Teclas() {
       {"Alt_MenuAjudaPeloTeclado", {},
        {{Qt::Key_Alt}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_S, Qt::NoModifier, "FSobreErosividade"}},
        [](TFConsulta& j, const AjudaVista&) { EXPECT_FALSE(j.A->isVisible()); }},
+      // Down opens "Relatório", the first menu; G for "Gráfico mensal...".
+      {"Alt_MenuRelatorioPeloTeclado", {},
+       {{Qt::Key_Alt}, {Qt::Key_Down}, {Qt::Key_G, Qt::NoModifier, "FGraficoMensal"}},
+       [](TFConsulta& j, const AjudaVista&) { EXPECT_FALSE(j.MenuRelatorio->isVisible()); }},
       {"AltM_Municipios", {}, {{Qt::Key_M, alt}},
        foco([](TFConsulta& j) { return j.LBLocalidade; })},
       {"AltC_Calcular",

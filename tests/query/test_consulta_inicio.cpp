@@ -1,6 +1,7 @@
 // The query window's start-up on a data folder, its close and its keys.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -97,7 +98,10 @@ TEST_F(Inicio, OpensWithEntry306QueriedAndShown) {
                            static_cast<QWidget*>(janela->PrecLoAux),
                            static_cast<QWidget*>(janela->spbAlt)})
     EXPECT_TRUE(entrada->isEnabled()) << entrada->objectName().toStdString();
-  EXPECT_TRUE(janela->Relatrio1->isEnabled());
+  // The "Relatório" menu and each of its items, as the button.
+  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal,
+                        janela->CopiarValores, janela->ExportarCsv})
+    EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -124,7 +128,9 @@ TEST_F(Inicio, WithoutTheDataFolderTheInputsStayDisabledAfterOneErrorBox) {
                            static_cast<QWidget*>(janela->LBLocalidade),
                            static_cast<QWidget*>(janela->spbAlt)})
     EXPECT_FALSE(entrada->isEnabled());
-  EXPECT_FALSE(janela->Relatrio1->isEnabled());
+  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal,
+                        janela->CopiarValores, janela->ExportarCsv})
+    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(janela->Map1->isEnabled());
   EXPECT_TRUE(janela->BtnOk->isEnabled());
   EXPECT_EQ(TextoCaixa(*janela, 0), "");
