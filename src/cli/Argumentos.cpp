@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Cp1252.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 
@@ -22,7 +23,7 @@ Argumentos::Argumentos(const std::vector<std::string>& argumentos,
     const std::string& arg = argumentos[i];
     if (soOperandos || arg == "-" || arg.size() < 2 || arg[0] != '-') {
       if (operandos_.size() >= maxOperandos)
-        throw EUso("Argumento inesperado: " + Utf8ParaCp1252(arg));
+        throw EUso("Argumento inesperado: " + TextoEcoadoUtf8(arg));
       operandos_.push_back(arg);
       continue;
     }
@@ -33,7 +34,7 @@ Argumentos::Argumentos(const std::vector<std::string>& argumentos,
     const std::size_t igual = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
     const std::string nome = arg.substr(0, igual);
     const Opcao* opcao = procurar(nome);
-    if (!opcao) throw EUso("Op\xE7\xE3o desconhecida: " + Utf8ParaCp1252(nome));
+    if (!opcao) throw EUso("Op\xE7\xE3o desconhecida: " + TextoEcoadoUtf8(nome));
     if (valores_.count(opcao->nome)) throw EUso("Op\xE7\xE3o repetida: " + opcao->nome);
     std::string valor;
     if (!opcao->comValor) {

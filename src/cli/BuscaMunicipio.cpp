@@ -5,11 +5,13 @@
 
 #include "leitura/SemAcentos.h"
 #include "leitura/Texto.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
 
 constexpr std::size_t kSugestoes = 5;
+constexpr std::size_t kMaximoChave = 68;
 
 std::size_t Distancia(const std::string& a, const std::string& b) {
   std::vector<std::size_t> linha(b.size() + 1);
@@ -47,7 +49,9 @@ std::string ChaveNome(std::string_view nome) {
 }
 
 int ProcurarMunicipio(const TBDErosividade& bd, const std::string& nome) {
-  const std::string chave = ChaveNome(nome);
+  // No name of the list is longer than its record's 68 characters: a longer
+  // key is cut there, so the distances below cost what the list costs.
+  const std::string chave = ChaveNome(nome).substr(0, kMaximoChave);
   std::vector<std::string> chaves;
   TLocalidade registro;
   for (int i = 0; i < bd.Quantidade(); ++i) {
@@ -66,7 +70,7 @@ int ProcurarMunicipio(const TBDErosividade& bd, const std::string& nome) {
   if (!iguais.empty() || !comecam.empty()) {
     std::vector<int> candidatos = iguais;
     candidatos.insert(candidatos.end(), comecam.begin(), comecam.end());
-    throw EMunicipioNaoEncontrado("O nome \"" + nome + "\" \xE9 amb\xEDguo: " +
+    throw EMunicipioNaoEncontrado("O nome \"" + TextoEcoado(nome) + "\" \xE9 amb\xEDguo: " +
                                   ListaNomes(bd, candidatos) + ".");
   }
 
@@ -77,7 +81,7 @@ int ProcurarMunicipio(const TBDErosividade& bd, const std::string& nome) {
   std::stable_sort(proximos.begin(), proximos.end(),
                    [&](int a, int b) { return distancia[a] < distancia[b]; });
   proximos.resize(std::min(proximos.size(), kSugestoes));
-  std::string mensagem = "Munic\xEDpio \"" + nome + "\" n\xE3o encontrado.";
+  std::string mensagem = "Munic\xEDpio \"" + TextoEcoado(nome) + "\" n\xE3o encontrado.";
   if (!proximos.empty()) mensagem += " Nomes mais pr\xF3ximos: " + ListaNomes(bd, proximos) + ".";
   throw EMunicipioNaoEncontrado(mensagem);
 }

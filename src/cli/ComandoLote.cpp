@@ -1,6 +1,5 @@
 // `tormalis lote`: a CSV file of points, one query by coordinates per row.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -15,8 +14,10 @@
 #include "leitura/Entrada.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
+#include "model/DestinosSaida.h"
 #include "model/IdentidadeRedes.h"
 #include "model/NomeArquivo.h"
+#include "model/SaidaAtomica.h"
 
 namespace tormalis {
 namespace {
@@ -37,7 +38,18 @@ constexpr const char* kAjudaLote =
     "altitude_usada, situacao (ok, lagoa, fora do estado ou a mensagem de\n"
     "erro) e os 52 valores ke25_f_jan ... ei30_wm_anual, vazios quando a\n"
     "linha não tem valores (na lagoa, fora do estado, com erro). Uma linha com\n"
-    "erro não interrompe o lote; um resumo vai para a saída de erros.\n"
+    "erro não interrompe o lote; um resumo vai para a saída de erros. Campos\n"
+    "de texto que uma planilha tomaria por fórmula (começando por =, +, -, @)\n"
+    "ganham um apóstrofo na frente; números ficam como estão.\n"
+    "\n"
+    "Limites: entrada de até 256 MiB e 1000 colunas; aspas não fechadas são\n"
+    "um erro daquela linha, indicada pelo número.\n"
+    "\n"
+    "Situação de saída: 0 quando todas as linhas foram calculadas (ok ou\n"
+    "lagoa); 1 quando alguma falhou (fora do estado ou erro; as linhas e o\n"
+    "resumo são escritos assim mesmo), quando a entrada não tem pontos ou\n"
+    "quando a saída não pôde ser escrita (o arquivo anterior fica intacto);\n"
+    "2 uso incorreto.\n"
     "\n"
     "  -o, --saida   arquivo de saída (padrão, ou \"-\": a saída padrão)\n"
     "  --planilha    para planilhas em português (LibreOffice, Excel, read.csv2\n"
@@ -96,11 +108,18 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");
   if (a.Valor("--graficos") && a.Valor("--graficos")->empty())
     throw EUso("A pasta dos gr\xE1" "ficos (--graficos) est\xE1 vazia.");
-  const std::string entrada = TextoUtf8(LerEntrada(a.Operandos().front(), kMaximoEntradaLote));
+  const std::string caminhoEntrada = a.Operandos().front();
+  auto caminho = a.Valor("-o");
+  if (caminho == "-") caminho.reset();
   const FormatoCsv formato = a.Tem("--planilha") ? FormatoCsv::Planilha() : FormatoCsv{};
   const bool quieto = a.Tem("-q");
+  const PastaDados dados = PastaDadosDe(a, t);
+  // Refused before anything is read or written: the output may not be the
+  // input, lie in the data folder or be a folder.
+  if (caminho) VerificarDestinos({{caminhoEntrada}, dados.Caminho(), {*caminho}});
+  const std::string entrada = TextoUtf8(LerEntrada(caminhoEntrada, kMaximoEntradaLote));
 
-  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
+  ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 
@@ -108,13 +127,10 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   if (const auto pasta = a.Valor("--graficos"))
     graficos.emplace(*pasta, IdentificarRedes(consulta.Dados().ComSeparador()).Descricao());
 
-  std::unique_ptr<std::ofstream> arquivo;
-  auto caminho = a.Valor("-o");
-  if (caminho == "-") caminho.reset();
-  if (caminho) {
-    arquivo = std::make_unique<std::ofstream>(*caminho, std::ios::binary | std::ios::trunc);
-    if (!*arquivo) throw Erro("N\xE3o foi poss\xEDvel criar \"" + Utf8ParaCp1252(*caminho) + "\".");
-  }
+  // Opened before the work, so that a folder that takes no file fails at
+  // once; the file appears under its name only when it is whole.
+  std::unique_ptr<SaidaAtomica> arquivo;
+  if (caminho) arquivo = std::make_unique<SaidaAtomica>(*caminho);
   std::ostream& saida = arquivo ? *arquivo : t.saida;
 
   BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "lote");
@@ -124,14 +140,15 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
         if (graficos) graficos->Gravar(l);
       });
   barra.Concluir();
-  saida.flush();
-  if (!saida) throw Erro("Falha ao escrever a sa\xED" "da do lote.");
+  if (arquivo) arquivo->Concluir();
+  // Standard output's failure is told by the program at its end.
+  if (!arquivo && !saida.flush()) return 1;
   if (!quieto) t.erros << "tormalis lote: " << TextoResumo(resumo) << '\n';
   if (graficos && !quieto)
     t.erros << "tormalis lote: " << graficos->Gravados()
             << (graficos->Gravados() == 1 ? " gráfico em " : " gráficos em ") << graficos->Pasta()
             << '\n';
-  return 0;
+  return resumo.ok + resumo.lagoa == resumo.linhas ? 0 : 1;
 }
 
 }  // namespace tormalis

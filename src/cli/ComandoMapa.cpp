@@ -1,5 +1,7 @@
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
+#include <optional>
+
 #include "cli/Argumentos.h"
 #include "model/AvaliadorCompilado.h"
 #include "cli/BarraProgresso.h"
@@ -14,8 +16,10 @@
 #include "cli_raster/MapaErosividade.h"
 #include "cli/EstiloQgis.h"
 #include "cli/MensagemTerminal.h"
+#include "model/DestinosSaida.h"
 #include "model/GravacaoAtomica.h"
 #include "model/IdentidadeRedes.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
@@ -46,7 +50,12 @@ constexpr const char* kAjudaMapa =
     "  -q, --quieto  sem barra de progresso nem resumo\n"
     "  --threads N   núcleos usados no cálculo (padrão: todos)\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
+    "                ao lado do programa, senão a pasta instalada)\n"
+    "\n"
+    "Cada arquivo só aparece com seu nome quando está completo; uma falha\n"
+    "(disco cheio, execução interrompida) deixa o arquivo anterior intacto.\n"
+    "Um valor que não é finito ou não cabe em Float32 interrompe o mapa com\n"
+    "um erro que nomeia a rede, o mês, a grandeza e a célula.\n";
 
 const std::vector<Opcao> kOpcoesMapa = {{"--grandeza"}, {"--mes"},  {"--todos", "", false},
                                         {"-o", "--saida"}, {"--png"}, {"--dados"},
@@ -80,7 +89,7 @@ void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador
 int LerGrandeza(const std::string& texto) {
   for (std::size_t q = 0; q < Grandezas.size(); ++q)
     if (texto == Grandezas[q].codigo) return static_cast<int>(q);
-  throw EUso("Grandeza desconhecida: " + Utf8ParaCp1252(texto) +
+  throw EUso("Grandeza desconhecida: " + TextoEcoadoUtf8(texto) +
              " (use ke25-f, ke25-wm, ei30-f ou ei30-wm).");
 }
 
@@ -89,7 +98,7 @@ int LerPeriodo(const std::string& texto) {
   if (texto == "anual") return 12;
   for (int mes = 1; mes <= 12; ++mes)
     if (texto == std::to_string(mes) || texto == "0" + std::to_string(mes)) return mes - 1;
-  throw EUso("M\xEAs inv\xE1lido: " + Utf8ParaCp1252(texto) + " (use 1 a 12 ou anual).");
+  throw EUso("M\xEAs inv\xE1lido: " + TextoEcoadoUtf8(texto) + " (use 1 a 12 ou anual).");
 }
 
 }  // namespace
@@ -120,6 +129,18 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   const unsigned threads = LerThreads(a.Valor("--threads"));
 
   const PastaDados pastaDados = PastaDadosDe(a, t);
+  // Refused before anything is computed: the outputs (the QGIS style beside
+  // a one-band map among them) may not be one file, nor lie in the data folder.
+  std::vector<std::string> saidas = {tif};
+  if (bandas.size() == 1) saidas.push_back(CaminhoEstiloQgis(tif));
+  if (png) saidas.push_back(*png);
+  VerificarDestinos({{}, pastaDados.Caminho(), saidas});
+  // Opened before the long computation, so that a folder that takes no
+  // file fails at once; each file takes its name only when whole.
+  ArquivoAtomico arquivoTif(tif);
+  std::optional<ArquivoAtomico> arquivoPng;
+  if (png) arquivoPng.emplace(*png);
+
   ConsultaLinhaComando consulta(pastaDados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
@@ -135,7 +156,8 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   }
   {
     BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "gravando  ");
-    EscreverGeoTiff(tif, grade, valores, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); });
+    EscreverGeoTiffAtomico(arquivoTif, grade, valores,
+                           [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); });
     barra.Concluir();
   }
   // One band: the picture's scale, in the picture and in the QGIS style.
@@ -154,8 +176,9 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
       figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() + " \xB7 Redes: " +
                       IdentificarRedes(pastaDados.ComSeparador()).Descricao() +
                       (escalaComum ? " \xB7 escala comum aos doze meses" : "");
-      EscreverPng(*png, DesenharFiguraErosividade(grade, valores.Valores.front(), indice,
-                                                  consulta.ModeloMapa(), figura));
+      arquivoPng->Escrever(CodificarPng(DesenharFiguraErosividade(grade, valores.Valores.front(), indice,
+                                                                  consulta.ModeloMapa(), figura)));
+      arquivoPng->Concluir();
     }
   }
   if (quieto) return 0;

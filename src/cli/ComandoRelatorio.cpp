@@ -10,6 +10,9 @@
 #include "cli/InterfaceLinhaComando.h"
 #include "cli/MensagemTerminal.h"
 #include "cli/RelatorioLinhaComando.h"
+#include "model/DestinosSaida.h"
+#include "report_core/DocumentoRelatorio.h"
+#include "report_core/FiguraMapa.h"
 #include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
@@ -63,7 +66,13 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
     if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
   }
 
-  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
+  const PastaDados dados = PastaDadosDe(a, t);
+  // The report's files may not land in the data folder.
+  std::vector<std::string> saidas = {pasta + kArquivoRelatorio, pasta + kArquivoFiguraMapa};
+  if (a.Tem("--pdf")) saidas.push_back(pasta + kArquivoRelatorioPdf);
+  VerificarDestinos({{}, dados.Caminho(), saidas});
+
+  ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   const ResultadoConsulta r =

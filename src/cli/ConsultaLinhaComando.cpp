@@ -4,19 +4,20 @@
 #include "model/Cp1252.h"
 #include "leitura/Coordenadas.h"
 #include "location/Graus.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
     : pasta_(pastaDados), mapa_(std::make_shared<Mapa>()), fluxos_(ui_, *mapa_) {
   if (!ConectaMapa(*mapa_, pasta_.Caminho()))
-    throw Erro("Erro ao abrir a pasta Dados: " + Utf8ParaCp1252(pasta_.ComSeparador()));
+    throw Erro("Erro ao abrir a pasta Dados: " + TextoEcoadoUtf8(pasta_.ComSeparador()));
   fluxos_.CarregarRedes(pasta_);
+  fluxos_.VerificarPastaDados();
   std::string interrupcao;
   for (const FalhaCarga& falha : fluxos_.Redes().Falhas)
     if (falha.interrompeu) interrupcao += "\n" + falha.Texto();
   if (!interrupcao.empty())
-    throw Erro("As redes e a grade de altitudes n\xE3o foram carregadas por inteiro:" +
-               interrupcao);
+    throw Erro(kCabecalhoFalhasCarga + interrupcao);
 }
 
 std::vector<FalhaCarga> ConsultaLinhaComando::Avisos() const { return fluxos_.Redes().Falhas; }

@@ -1,6 +1,6 @@
 #include "cli/FiguraErosividade.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -170,9 +170,12 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   return figura;
 }
 
-void EscreverPng(const std::string& caminho, const QImage& figura) {
-  if (!figura.save(QFile::decodeName(QByteArray::fromStdString(caminho)), "PNG"))
-    throw Erro("N\xE3o foi poss\xEDvel escrever \"" + Utf8ParaCp1252(caminho) + "\".");
+std::string CodificarPng(const QImage& figura) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !figura.save(&buffer, "PNG"))
+    throw Erro("N\xE3o foi poss\xEDvel codificar a figura em PNG.");
+  return bytes.toStdString();
 }
 
 }  // namespace tormalis

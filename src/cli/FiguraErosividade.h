@@ -40,7 +40,8 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
 void FaixaFigura(const std::vector<float>& valores, const OpcoesFigura& opcoes, double& minimo,
                  double& maximo);
 
-// Writes the picture as PNG; Erro when it cannot.
-void EscreverPng(const std::string& caminho, const QImage& figura);
+// The picture as the bytes of a PNG file (written by the caller, whole or
+// not at all); Erro when it cannot be encoded.
+std::string CodificarPng(const QImage& figura);
 
 }  // namespace tormalis

@@ -8,6 +8,7 @@
 
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
+#include "model/GravacaoAtomica.h"
 
 namespace tormalis {
 
@@ -19,6 +20,12 @@ inline constexpr float kSemDadosMapa = -9999.0f;
 void EscreverGeoTiff(const std::string& caminho, const GradeEstado& grade,
                      const ValoresMapa& valores,
                      const std::function<void(std::size_t, std::size_t)>& progresso = {});
+
+// EscreverGeoTiff into the temporary file of arquivo, then Concluir: the
+// GeoTIFF takes its name only when whole. Messages name arquivo's target.
+void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade,
+                            const ValoresMapa& valores,
+                            const std::function<void(std::size_t, std::size_t)>& progresso = {});
 
 // The band spread over the whole grid, kSemDadosMapa where nothing was computed.
 std::vector<float> BandaCompleta(const GradeEstado& grade, const std::vector<float>& valores);

@@ -85,6 +85,8 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
     }
   }
   const ColunasLote c = temPrimeira ? IdentificarColunas(primeira, largura) : ColunasLote{};
+  if (registros == (c.cabecalho ? 1u : 0u))
+    throw Erro("A entrada n\xE3o tem nenhum ponto: nenhuma linha de dados.");
 
   LinhaCsv cabecalho;
   for (std::size_t i = 0; i < c.largura; ++i) {
@@ -149,6 +151,8 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
       saidaLinha.push_back(
           valores ? formato.Numero(TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)])) : "");
     saida << formato.Linha(saidaLinha);
+    // A full disk ends the batch: nothing more could be kept.
+    if (!saida) break;
     if (valores && aoCalcular) aoCalcular({linha, Campo(linha, c.nome), registro.linha, *r});
     if (progresso) progresso(resumo.linhas, total);
   }

@@ -55,6 +55,8 @@ struct LinhaCalculada {
 // The input is UTF-8 (see TextoUtf8); formato says how the output is written.
 // aoCalcular sees each row with values after it is written; what it raises
 // stops the batch.
+// Raises Erro, before writing anything, for an input without points; stops
+// at the first failed write of saida.
 ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
                         std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso = {},

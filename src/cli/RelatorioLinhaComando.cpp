@@ -14,6 +14,7 @@
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"
 #include "report_core/VisaoEstado.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 
@@ -29,7 +30,7 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
   if (erro)
-    throw EEntradaSaida("N\xE3o foi poss\xEDvel criar a pasta \"" + Utf8ParaCp1252(pasta) + "\".",
+    throw EEntradaSaida("N\xE3o foi poss\xEDvel criar a pasta \"" + TextoEcoadoUtf8(pasta) + "\".",
                         erro.value());
 
   Mapa& mapa = consulta.ModeloMapa();

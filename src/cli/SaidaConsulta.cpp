@@ -12,6 +12,7 @@
 #include "cli/TextoNumero.h"
 #include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
@@ -54,7 +55,7 @@ FormatoSaida LerFormato(const std::string& texto) {
   if (texto == "tabela") return FormatoSaida::Tabela;
   if (texto == "csv") return FormatoSaida::Csv;
   if (texto == "json") return FormatoSaida::Json;
-  throw EUso("Formato desconhecido: " + Utf8ParaCp1252(texto) + " (use tabela, csv ou json).");
+  throw EUso("Formato desconhecido: " + TextoEcoadoUtf8(texto) + " (use tabela, csv ou json).");
 }
 
 void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {

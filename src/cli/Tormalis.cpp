@@ -5,6 +5,7 @@
 #include "model/Cp1252.h"
 #include "cli/MensagemTerminal.h"
 #include "leitura/TextoVersao.h"
+#include "model/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
@@ -76,7 +77,8 @@ int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
   }
   const auto comando = Comandos().find(nome);
   if (comando == Comandos().end()) {
-    t.erros << "tormalis: subcomando desconhecido: " << nome << "\n\n" << kAjuda;
+    t.erros << "tormalis: subcomando desconhecido: " << Cp1252ParaUtf8(TextoEcoadoUtf8(nome)) << "\n\n"
+            << kAjuda;
     return 2;
   }
   try {

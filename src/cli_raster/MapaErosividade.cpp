@@ -1,6 +1,7 @@
 #include "cli_raster/MapaErosividade.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "model/Erros.h"
@@ -16,6 +17,19 @@ constexpr int kMeses = 12;
 constexpr int kBandas = 52;
 // Large enough to keep the inner loops long, small enough for the cache.
 constexpr std::size_t kTamanhoBloco = 2048;
+
+// A value as the GeoTIFF stores it; one that is not finite or does not fit
+// Float32 stops the map, naming the network (or sum) and the cell.
+float Float32(double valor, const GradeEstado& grade, std::size_t indice, int banda) {
+  if (std::isfinite(valor) && std::fabs(valor) <= kMaximoValor) [[likely]]
+    return static_cast<float>(valor);
+  const std::string quem = banda < kNumRedes ? NomeRedeTabela(static_cast<std::size_t>(banda))
+                                             : "Soma anual da grandeza " + std::to_string(banda - kNumRedes) + ": ";
+  const uint32_t celula = grade.Celulas[indice];
+  const auto colunas = static_cast<uint32_t>(grade.Colunas);
+  return static_cast<float>(ValorDeSaida(valor, quem + "c\xE9lula da linha " + std::to_string(celula / colunas) +
+                                                    ", coluna " + std::to_string(celula % colunas) + ": "));
+}
 
 }  // namespace
 
@@ -54,25 +68,30 @@ ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& ava
     const EntradasBloco entradas{lat, lon, {grade.Altitude.data() + inicio, tamanho}};
 
     std::vector<double> saidas(static_cast<std::size_t>(kNumRedes) * tamanho);
-    for (int rede = 0; rede < kNumRedes; ++rede)
-      if (necessaria[static_cast<std::size_t>(rede)])
+    for (int rede = 0; rede < kNumRedes; ++rede) {
+      if (!necessaria[static_cast<std::size_t>(rede)]) continue;
+      try {
         avaliador.AvaliarBloco(rede, entradas,
                                {saidas.data() + static_cast<std::size_t>(rede) * tamanho, tamanho});
+      } catch (const EPontoFlutuante& e) {
+        throw EPontoFlutuante(NomeRedeTabela(static_cast<std::size_t>(rede)) + e.what());
+      }
+    }
 
     for (std::size_t b = 0; b < bandas.size(); ++b) {
       float* destino = valores.Valores[b].data() + inicio;
       const int banda = bandas[b];
       if (banda < kNumRedes) {
         const double* origem = saidas.data() + static_cast<std::size_t>(banda) * tamanho;
-        for (std::size_t i = 0; i < tamanho; ++i) destino[i] = static_cast<float>(origem[i]);
+        for (std::size_t i = 0; i < tamanho; ++i)
+          destino[i] = Float32(origem[i], grade, inicio + i, banda);
         continue;
       }
       for (std::size_t i = 0; i < tamanho; ++i) {
         double soma = 0.0;
         for (int m = 0; m < kMeses; ++m)
-          soma = VerificarResultado(
-              soma + saidas[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes) * tamanho + i]);
-        destino[i] = static_cast<float>(soma);
+          soma += saidas[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes) * tamanho + i];
+        destino[i] = Float32(soma, grade, inicio + i, banda);
       }
     }
   };

@@ -3,10 +3,10 @@
 #include <gdal_alg.h>
 #include <gdal_priv.h>
 
-#include <mutex>
 
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
+#include "map_core/MensagensGdal.h"
 #include "model/Erros.h"
 #include "map_core/Mapa.h"
 
@@ -46,8 +46,7 @@ std::vector<uint8_t> MascaraEstado(Mapa& mapa, int32_t linhas, int32_t colunas,
                ") n\xE3o est\xE1 na pasta de dados.");
   std::vector<OGRGeometryH> lagoa = Formas(mapa, ConjuntoLagoa);
 
-  static std::once_flag registro;
-  std::call_once(registro, [] { GDALAllRegister(); });
+  RegistrarGdal();
   GDALDriver* mem = GetGDALDriverManager()->GetDriverByName("MEM");
   if (!mem) throw Erro("O driver MEM do GDAL n\xE3o est\xE1 dispon\xEDvel.");
   GDALDatasetUniquePtr raster(mem->Create("", colunas, linhas, 1, GDT_Byte, nullptr));

@@ -1,6 +1,6 @@
 #include "map_core/ConexaoDados.h"
 
-#include <mutex>
+#include "map_core/MensagensGdal.h"
 
 namespace tormalis {
 
@@ -12,8 +12,7 @@ void ConexaoDados::DefinirPasta(const std::string& pasta) {
 
 bool ConexaoDados::Abrir() {
   if (fonte_) return true;
-  static std::once_flag registro;
-  std::call_once(registro, [] { GDALAllRegister(); });
+  RegistrarGdal();
   const char* const drivers[] = {"ESRI Shapefile", nullptr};
   fonte_.reset(GDALDataset::Open(pasta_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers));
   return fonte_ != nullptr;

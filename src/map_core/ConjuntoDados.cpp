@@ -4,12 +4,14 @@
 #include <ogrsf_frmts.h>
 #include <strings.h>
 
+#include "map_core/MensagensGdal.h"
 #include "model/Cp1252.h"
 #include "model/Erros.h"
 
 namespace tormalis {
 
 ConjuntoDados::ConjuntoDados(OGRLayer& camada) : nome_(camada.GetName()) {
+  TomarMensagensGdal();
   // GDAL hands texts over as UTF-8 when the dataset declares its code page
   // (.cpg or the DBF language id); otherwise they come as stored, which for
   // this program's data is Windows-1252 already.
@@ -30,6 +32,7 @@ ConjuntoDados::ConjuntoDados(OGRLayer& camada) : nome_(camada.GetName()) {
     }
     formas_.push_back(std::move(forma));
   }
+  avisos_ = TomarMensagensGdal();
 }
 
 const OGRGeometry* ConjuntoDados::Geometria(std::size_t forma) const {

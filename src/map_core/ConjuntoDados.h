@@ -33,6 +33,10 @@ class ConjuntoDados {
   // A field's value as Windows-1252 text.
   const std::string& Valor(std::size_t forma, int campo) const;
 
+  // GDAL's messages while the dataset was read (a cut or damaged file); empty
+  // for a sound one.
+  const std::vector<std::string>& Avisos() const { return avisos_; }
+
  private:
   struct Forma {
     OGRGeometryUniquePtr geometria;
@@ -47,6 +51,7 @@ class ConjuntoDados {
   std::string nome_;
   std::vector<std::string> campos_;
   std::vector<Forma> formas_;
+  std::vector<std::string> avisos_;
 };
 
 }  // namespace tormalis

@@ -59,7 +59,10 @@ AvaliadorCompilado::AvaliadorCompilado(const std::vector<TRedeNeura>& redes) {
       p.faixap[k] = Faixa(i, p.minp[k], r.maxp().Elementos[k][0]);
     }
     p.mint = r.mint().Elementos[0][0];
-    p.faixat = Faixa(i, p.mint, r.maxt().Elementos[0][0]);
+    // postmnmx multiplies by this range, never divides: maxt = mint is a
+    // valid network whose output is mint, as the per-point path gives.
+    p.faixat = r.maxt().Elementos[0][0] - p.mint;
+    if (!std::isfinite(p.faixat)) throw EPontoFlutuante(NomeRede(i) + kEstouro);
     redes_.push_back(p);
   }
 }

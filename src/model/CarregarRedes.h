@@ -21,6 +21,11 @@ struct FalhaCarga {
   std::string Texto() const;
 };
 
+// The heading of the loading record, as the window's start-up warning and
+// the command line's error show it.
+inline constexpr const char* kCabecalhoFalhasCarga =
+    "A pasta de dados n\xE3o foi carregada por inteiro:";
+
 struct ConjuntoRedes {
   std::vector<TRedeNeura> Redes;  // always 48 networks
   TMatriz GradeAltitude;

@@ -27,6 +27,7 @@ std::string MotivoSistema(int codigo) {
     case EPIPE: return "a sa\xED" "da foi fechada";
     case EXDEV: return "o arquivo est\xE1 em outro sistema de arquivos";
     case EEXIST: return "o arquivo j\xE1 existe";
+    case EBADF: return "a sa\xED" "da est\xE1 fechada";
     default: break;
   }
   return "erro " + std::to_string(codigo) + " do sistema (" + std::strerror(codigo) + ")";

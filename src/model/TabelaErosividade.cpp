@@ -1,6 +1,8 @@
 #include "model/TabelaErosividade.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "model/Erros.h"
 #include "model/Plataforma.h"
@@ -13,6 +15,19 @@ constexpr size_t kGrandezas = 4;
 
 }  // namespace
 
+std::string NomeRedeTabela(std::size_t i) {
+  return "Rede " + std::to_string(i) + " (m\xEAs " + std::to_string(i / kGrandezas) + ", grandeza " +
+         std::to_string(i % kGrandezas) + "): ";
+}
+
+double ValorDeSaida(double valor, const std::string& quem) {
+  if (std::isfinite(valor) && std::fabs(valor) <= kMaximoValor) return valor;
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%g", valor);
+  throw EPontoFlutuante(quem + "valor " + texto +
+                        " fora do alcance das sa\xED" "das (finito, at\xE9 3,4e+38 em m\xF3" "dulo)");
+}
+
 void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
                              int32_t altitude, const std::vector<TRedeNeura>& redes,
                              const TConsulta& avaliador, TabelaErosividade& tabela) {
@@ -24,17 +39,19 @@ void CalcularErosividadeRede(const std::string& latitude, const std::string& lon
 
   for (size_t i = 0; i < kRedes; ++i) {
     try {
-      tabela[i] = avaliador.Avaliar(latitude, longitude, altitude, redes[i]);
+      tabela[i] = ValorDeSaida(avaliador.Avaliar(latitude, longitude, altitude, redes[i]), "");
     } catch (const ERedeMalFormada& e) {
-      throw ERedeMalFormada("Rede " + std::to_string(i) + " (m\xEAs " +
-                            std::to_string(i / kGrandezas) + ", grandeza " +
-                            std::to_string(i % kGrandezas) + "): " + e.what());
+      throw ERedeMalFormada(NomeRedeTabela(i) + e.what());
+    } catch (const EPontoFlutuante& e) {
+      throw EPontoFlutuante(NomeRedeTabela(i) + e.what());
     }
   }
   // Summed aside so that an overflow leaves the annual entries at zero.
   std::array<double, kGrandezas> anual{};
   for (size_t i = 0; i < kRedes; ++i)
-    anual[i % kGrandezas] = VerificarResultado(anual[i % kGrandezas] + tabela[i]);
+    anual[i % kGrandezas] =
+        ValorDeSaida(anual[i % kGrandezas] + tabela[i],
+                     "Soma anual da grandeza " + std::to_string(i % kGrandezas) + ": ");
   std::copy(anual.begin(), anual.end(), tabela.begin() + kRedes);
 }
 

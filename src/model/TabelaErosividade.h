@@ -16,10 +16,24 @@ using TabelaErosividade = std::array<double, 52>;
 // Altitude that marks a point without erosivity (the lagoon, a void cell).
 inline constexpr int32_t kAltitudeSemDados = -9999;
 
+// The largest magnitude a value of the table may have: what every output of
+// the program can carry, the GeoTIFF's Float32 being the narrowest. A value
+// beyond it, or not finite, is an error, never a number shown or written.
+inline constexpr double kMaximoValor = 3.4028234663852886e+38;  // FLT_MAX
+
+// "Rede 12 (mês 3, grandeza 0): " for network i.
+std::string NomeRedeTabela(std::size_t i);
+
+// The value unchanged when finite and within kMaximoValor; otherwise raises
+// EPontoFlutuante "<quem>: valor ... fora do alcance das saídas ...".
+double ValorDeSaida(double valor, const std::string& quem);
+
 // Fills tabela: zeros first; nothing more for kAltitudeSemDados; otherwise
 // entry i = network i's output, then the annual sums, January first. An
 // error leaves the months computed so far, zeros elsewhere, and goes to the
-// caller; a misfit network's message names it ("Rede 12 (mês 3, grandeza 0): ...").
+// caller with the network named ("Rede 12 (mês 3, grandeza 0): ..."), of the
+// same type: a misfit network, a floating-point error, or a value that is
+// not finite or beyond kMaximoValor.
 void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
                              int32_t altitude, const std::vector<TRedeNeura>& redes,
                              const TConsulta& avaliador, TabelaErosividade& tabela);

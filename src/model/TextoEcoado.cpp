@@ -1,5 +1,7 @@
 #include "model/TextoEcoado.h"
 
+#include "model/Cp1252.h"
+
 namespace tormalis {
 namespace {
 
@@ -27,5 +29,7 @@ std::string TextoEcoado(std::string_view texto) {
   for (char c : texto.substr(texto.size() - kFim)) saida += Visivel(c);
   return saida;
 }
+
+std::string TextoEcoadoUtf8(std::string_view utf8) { return TextoEcoado(Utf8ParaCp1252(utf8)); }
 
 }  // namespace tormalis

@@ -16,4 +16,7 @@ inline constexpr std::size_t kMaximoEcoado = 80;
 // by "…" in the middle.
 std::string TextoEcoado(std::string_view cp1252);
 
+// The same for a UTF-8 text (an argument, a path): Windows-1252 out.
+std::string TextoEcoadoUtf8(std::string_view utf8);
+
 }  // namespace tormalis

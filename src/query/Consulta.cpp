@@ -149,6 +149,7 @@ void TFConsulta::FormActivate() {
     return;
   }
   HabilitarEntradas(true);
+  fluxos_->VerificarPastaDados();
   MostrarCarga();
 
   DefinirCursor(CursorAplicacao::Espera);
@@ -174,7 +175,7 @@ void TFConsulta::FormActivate() {
 void TFConsulta::MostrarCarga() {
   const auto& falhas = fluxos_->Redes().Falhas;
   if (falhas.empty()) return;
-  std::string texto = "As redes e a grade de altitudes n\xE3o foram carregadas por inteiro:";
+  std::string texto = kCabecalhoFalhasCarga;
   for (const FalhaCarga& falha : falhas) texto += "\n" + falha.Texto();
   MostrarAviso(this, texto);
 }

@@ -7,6 +7,7 @@
 #include "location/Graus.h"
 #include "model/Plataforma.h"
 #include "map_core/QuadroMapa.h"
+#include "query_core/VerificacaoPasta.h"
 
 namespace tormalis {
 
@@ -39,6 +40,13 @@ DesfechoConsulta FluxosConsulta::Transacao(Passos&& passos) {
 
 void FluxosConsulta::CarregarRedes(const PastaDados& pastaDados) {
   redes_ = tormalis::CarregarRedes(pastaDados.ComSeparador());
+}
+
+void FluxosConsulta::VerificarPastaDados() {
+  std::vector<FalhaCarga> falhas = tormalis::VerificarPastaDados(mapa_, redes_.GradeAltitude);
+  for (const FalhaCarga& falha : falhas)
+    if (falha.arquivo == "rs_alt.txt") redes_.GradeAltitude = TMatriz();
+  redes_.Falhas.insert(redes_.Falhas.end(), falhas.begin(), falhas.end());
 }
 
 void FluxosConsulta::CalcularErosividadeRede(const std::string& latitude,

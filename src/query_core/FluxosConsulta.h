@@ -57,6 +57,10 @@ class FluxosConsulta {
   // Loads the 48 networks and the altitude grid. What went wrong is kept
   // in Redes().Falhas.
   void CarregarRedes(const PastaDados& pastaDados);
+  // The data folder as a whole, once the map is connected: its datasets
+  // and the grid's proportions (VerificarPastaDados). What is wrong joins
+  // Redes().Falhas; a grid of wrong proportions is not used.
+  void VerificarPastaDados();
 
   // Fills the state's table for the point (see TabelaErosividade.h).
   void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "cli/Comandos.h"
+#include "cli/SaidaDescritor.h"
+#include "model/Cp1252.h"
 #include "model/Plataforma.h"
 
 namespace {
@@ -32,10 +34,17 @@ int main(int argc, char* argv[]) {
   int argcQt = 1;
   QGuiApplication aplicacao(argcQt, argv);
 
-  tormalis::Terminal terminal{std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+  // Every write to standard output is checked: a full disk, a closed pipe
+  // or a file-size limit is an error (exit 1), never a silent cut.
+  tormalis::SaidaDescritor saida(STDOUT_FILENO, "a sa\xED" "da padr\xE3o");
+  tormalis::Terminal terminal{saida, std::cerr, isatty(STDERR_FILENO) != 0,
                               tormalis::PastaExecutavel(), {},
                               tormalis::OrigensDados::Ambiente(), {}};
   const int situacao = tormalis::ExecutarTormalis(argumentos, terminal);
-  std::cout.flush();
+  const std::string falha = saida.Concluir();
+  if (!falha.empty()) {
+    std::cerr << "tormalis: " << tormalis::Cp1252ParaUtf8(falha) << '\n';
+    return 1;
+  }
   return situacao;
 }

@@ -51,7 +51,8 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
       "texto;trinta;55;;\n"
       "alt;30;55;alto;\n");
   const auto r = Rodar({"lote", entrada});
-  ASSERT_EQ(r.situacao, 0) << r.erros;
+  // Rows that failed make the exit status 1; the rows and the summary are written all the same.
+  ASSERT_EQ(r.situacao, 1) << r.erros;
   EXPECT_EQ(r.erros, "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 1 fora do estado, 3 com erro.\n");
 
   const auto linhas = LerTexto(r.saida);
@@ -197,12 +198,16 @@ TEST(ComandoLote, SemCabecalhoPelaPosicaoEComSaidaEmArquivo) {
   }
 }
 
-TEST(ComandoLote, EntradaSemColunasOuQueNaoExisteEhErro) {
+TEST(ComandoLote, EntradaSemColunasVaziaOuQueNaoExisteEhErro) {
   EXPECT_EQ(Rodar({"lote", Entrada("30\n31\n")}).situacao, 1);
   EXPECT_EQ(Rodar({"lote", "/nao/existe.csv"}).situacao, 1);
-  const auto vazio = Rodar({"lote", Entrada("latitude,longitude\n")});
-  EXPECT_EQ(vazio.situacao, 0);
-  EXPECT_EQ(vazio.erros, "tormalis lote: 0 linhas: 0 ok, 0 na lagoa, 0 fora do estado, 0 com erro.\n");
+  for (const char* vazio : {"latitude,longitude\n", "", "\n \n"}) {
+    const auto r = Rodar({"lote", Entrada(vazio)});
+    EXPECT_EQ(r.situacao, 1) << vazio;
+    EXPECT_EQ(r.saida, "") << vazio;
+  }
+  EXPECT_EQ(Rodar({"lote", Entrada("latitude,longitude\n")}).erros,
+            "tormalis lote: A entrada n\u00E3o tem nenhum ponto: nenhuma linha de dados.\n");
 }
 
 TEST(IdentificarColunas, CabecalhoEmQualquerOrdem) {

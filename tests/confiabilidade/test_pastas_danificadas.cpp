@@ -143,7 +143,7 @@ TEST_P(PastaDanificada, StartsQueriesAndReportsWithClearMessages) {
 
 // The loader's warning, up to the start of the line about the file.
 std::string Aviso(const std::string& linha) {
-  return "As redes e a grade de altitudes n\xE3o foram carregadas por inteiro:\n" + linha;
+  return std::string(kCabecalhoFalhasCarga) + "\n" + linha;
 }
 
 const std::string kSemGrade = "  A grade de altitudes n\xE3o foi carregada.  ";
@@ -177,14 +177,15 @@ constexpr const char* kRede0 = "Rede 0 (m\xEAs 0, grandeza 0): ";
 // A file cut after its middle ends inside network 24 or 25; network 25 is
 // the first one left without the member.
 constexpr const char* kRede25 = "Rede 25 (m\xEAs 6, grandeza 1): ";
+constexpr const char* kRede24 = "Rede 24 (m\xEAs 6, grandeza 0): ";
 
 std::vector<CasoPasta> CasosRede(const ArquivoRede& r) {
   const std::string f = r.arquivo;
   const std::string local = f + ", linha 1, rede 0 (" + r.membro + "): ";
   const std::string vazia0 = kRede0 + std::string(r.vazia);
   // Cut in a number, maxp leaves zeros equal to minp's zeros behind.
-  const std::string cortado =
-      f == "maxp.txt" ? "Floating point division by zero." : kRede25 + std::string(r.vazia);
+  const std::string cortado = f == "maxp.txt" ? kRede24 + std::string("Floating point division by zero.")
+                                              : kRede25 + std::string(r.vazia);
   const Tipo E = Tipo::Erro, A = Tipo::Aviso;
   std::vector<CasoPasta> casos = {
       // A stop before the grid leaves the start-up query without altitudes.
@@ -247,17 +248,28 @@ std::vector<CasoPasta> Casos() {
   };
   casos.insert(casos.end(), localidades.begin(), localidades.end());
 
-  // The map: a missing or cut layer is not detected; its lookups find
-  // nothing. Without the state's outline no point lies in the state; without
-  // the municipalities' table the name field is missing.
+  // The map: the start-up warning names a dataset that is missing, cannot be
+  // opened, is damaged, has no shape or lacks its name field; its lookups
+  // then find nothing. Without the state's outline no point lies in the
+  // state; without the municipalities' table the name field is missing. The
+  // outline's and the lagoon's tables are not read: damage there is harmless.
   for (const char* conjunto : {"rs_munic", "rs_lim", "rs_lagoaDosPatos"})
     for (const char* parte : {".shp", ".shx", ".dbf"})
       for (Dano dano : {Dano::Ausente, Dano::Cortado}) {
         const std::string c = conjunto, p = parte;
+        const std::string falha = c + ".shp: ";
+        std::vector<Esperada> inicio;
+        if (p == ".shp")
+          inicio = {{A, Aviso(falha + (dano == Dano::Ausente ? "o conjunto de dados est\xE1 vazio: nenhuma forma"
+                                                             : "o conjunto de dados est\xE1 danificado ("))}};
+        if (p == ".shx") inicio = {{A, Aviso(falha + "o conjunto de dados falta na pasta ou n\xE3o p\xF4" "de ser aberto")}};
+        if (c == "rs_munic" && p == ".dbf")
+          inicio = {{A, Aviso(falha + (dano == Dano::Ausente ? "falta o campo NOMEMUNIC"
+                                                             : "o conjunto de dados est\xE1 danificado (fread"))}};
         std::vector<Esperada> consulta;
         if (c == "rs_lim" && p != ".dbf") consulta = {{E, "  Coordenada n\xE3o definida.  "}};
         if (c == "rs_munic" && p == ".dbf" && dano == Dano::Ausente) consulta = {{E, "Field not found: NOMEMUNIC."}};
-        casos.push_back({c + p, dano, {}, consulta, {}});
+        casos.push_back({c + p, dano, inicio, consulta, {}});
       }
 
   casos.push_back({"", Dano::Ausente, {{E, "Erro ao abrir a pasta Dados."}}, {}, {}});

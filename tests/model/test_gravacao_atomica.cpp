@@ -20,6 +20,7 @@
 #include "model/DestinosSaida.h"
 #include "model/Erros.h"
 #include "model/GravacaoAtomica.h"
+#include "model/SaidaAtomica.h"
 #include "model/TextoEcoado.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -224,6 +225,44 @@ TEST(GravacaoAtomica, DoisEscritoresDoMesmoAlvoDeixamUmArquivoInteiro) {
   }
   const std::string final = LerArquivoInteiro(alvo);
   EXPECT_TRUE(final == a || final == b) << final.size() << " bytes";
+  EXPECT_EQ(Conteudo(pasta.Caminho()), std::vector<std::string>{"lote.csv"});
+}
+
+TEST(SaidaAtomica, UmFluxoAparecePorInteiroOuNaoAparece) {
+  PastaTemporaria pasta;
+  const fs::path alvo = pasta.Caminho() / "lote.csv";
+  {
+    SaidaAtomica saida(alvo.string());
+    for (int i = 0; i < 10000; ++i) saida << "linha " << i << '\n';
+    EXPECT_FALSE(fs::exists(alvo));
+    saida.Concluir();
+  }
+  EXPECT_EQ(LerArquivoInteiro(alvo).size(), 108890u);
+
+  // Past a file-size limit the stream goes bad at once and Concluir says why.
+  EscreverArquivo(alvo, "anterior\n");
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite {};
+  getrlimit(RLIMIT_FSIZE, &limite);
+  const rlim_t antes = limite.rlim_cur;
+  limite.rlim_cur = 100000;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  {
+    SaidaAtomica saida(alvo.string());
+    int escritas = 0;
+    for (; escritas < 100000 && saida; ++escritas) saida << std::string(100, 'x') << '\n';
+    EXPECT_LT(escritas, 2000);
+    try {
+      saida.Concluir();
+      ADD_FAILURE();
+    } catch (const EEntradaSaida& e) {
+      EXPECT_EQ(e.Codigo(), EFBIG);
+    }
+  }
+  limite.rlim_cur = antes;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(LerArquivoInteiro(alvo), "anterior\n");
   EXPECT_EQ(Conteudo(pasta.Caminho()), std::vector<std::string>{"lote.csv"});
 }
 

@@ -1,0 +1,42 @@
+// The GeoTIFF written whole or not at all: GDAL writes into the temporary
+// file of an ArquivoAtomico, which then takes the target's name.
+#include <cerrno>
+#include <cstring>
+
+#include "cli/GeoTiff.h"
+#include "model/Cp1252.h"
+#include "model/Erros.h"
+#include "model/TextoEcoado.h"
+
+namespace tormalis {
+namespace {
+
+// GDAL passes the system's own English text on ("_tiffWriteProc:No space
+// left on device"); the common ones are told the user in Portuguese.
+int CodigoNaMensagem(const std::string& mensagem) {
+  for (int codigo : {ENOSPC, EFBIG, EDQUOT, EIO, EACCES, EROFS})
+    if (mensagem.find(std::strerror(codigo)) != std::string::npos) return codigo;
+  return 0;
+}
+
+}  // namespace
+
+void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade,
+                            const ValoresMapa& valores,
+                            const std::function<void(std::size_t, std::size_t)>& progresso) {
+  try {
+    EscreverGeoTiff(arquivo.CaminhoEscrita(), grade, valores, progresso);
+  } catch (const Erro& e) {
+    std::string mensagem = e.what();
+    if (const int codigo = CodigoNaMensagem(mensagem))
+      throw EEntradaSaida(MensagemFalhaEscrita(arquivo.Destino(), codigo), codigo);
+    // The writer names the file it was given: the user knows it by its target.
+    const std::string temporario = Utf8ParaCp1252(arquivo.CaminhoEscrita());
+    for (auto at = mensagem.find(temporario); at != std::string::npos; at = mensagem.find(temporario))
+      mensagem.replace(at, temporario.size(), TextoEcoadoUtf8(arquivo.Destino()));
+    throw Erro(mensagem);
+  }
+  arquivo.Concluir();
+}
+
+}  // namespace tormalis

@@ -1,0 +1,44 @@
+#pragma once
+// Standard output as a stream whose failures are kept: a write to a full
+// disk, a closed pipe or past a file-size limit is remembered with the
+// system's code, so the tool can say so and exit 1 instead of ending as if
+// all had been written.
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace tormalis {
+
+class SaidaDescritor : public std::ostream {
+ public:
+  // nome: how messages call it ("a saída padrão").
+  SaidaDescritor(int fd, std::string nome);
+  SaidaDescritor(const SaidaDescritor&) = delete;
+  SaidaDescritor& operator=(const SaidaDescritor&) = delete;
+
+  // Writes what is buffered; empty when every write succeeded, else the
+  // message (Windows-1252) naming the output and the system's reason.
+  std::string Concluir();
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    explicit Buffer(int fd);
+    int codigo = 0;  // the first failure's errno
+
+   protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+   private:
+    bool Esvaziar();
+    int fd_;
+    std::vector<char> bloco_;
+  };
+
+  Buffer buffer_;
+  std::string nome_;
+};
+
+}  // namespace tormalis
