@@ -11,7 +11,7 @@ namespace tormalis {
 namespace {
 
 // A damaged file can make GDAL speak once per record: the first few say it all.
-constexpr std::size_t kMensagensGuardadas = 5;
+constexpr std::size_t kMensagensGuardadas = 3;
 
 thread_local std::vector<std::string> mensagens;
 thread_local std::size_t outras = 0;

@@ -24,6 +24,8 @@ double ValorDeSaida(double valor, const std::string& quem) {
   if (std::isfinite(valor) && std::fabs(valor) <= kMaximoValor) return valor;
   char texto[32];
   std::snprintf(texto, sizeof texto, "%g", valor);
+  for (char* c = texto; *c; ++c)
+    if (*c == '.') *c = ',';
   throw EPontoFlutuante(quem + "valor " + texto +
                         " fora do alcance das sa\xED" "das (finito, at\xE9 3,4e+38 em m\xF3" "dulo)");
 }

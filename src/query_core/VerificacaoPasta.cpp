@@ -46,7 +46,7 @@ void VerificarConjunto(const Mapa& mapa, const char* nome, std::vector<FalhaCarg
 
 std::string Graus(double valor) {
   char texto[32];
-  std::snprintf(texto, sizeof texto, "%.5f", valor);
+  std::snprintf(texto, sizeof texto, "%.3g", valor);
   std::string t = texto;
   for (char& c : t)
     if (c == '.') c = ',';
