@@ -1,4 +1,5 @@
 #include <map>
+#include <new>
 
 #include "cli/Argumentos.h"
 #include "cli/Comandos.h"
@@ -87,6 +88,11 @@ int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
     t.erros << "tormalis " << nome << ": " << MensagemTerminal(e) << "\nUse \"tormalis " << nome
             << " --help\" para ver as opções.\n";
     return 2;
+  } catch (const std::bad_alloc&) {
+    // Inputs are capped by size; what still does not fit says so plainly.
+    t.erros << "tormalis " << nome << ": "
+            << MensagemTerminal("Mem\xF3ria insuficiente para concluir a opera\xE7\xE3o.") << '\n';
+    return 1;
   } catch (const std::exception& e) {
     t.erros << "tormalis " << nome << ": " << MensagemTerminal(e) << '\n';
     return 1;

@@ -24,7 +24,7 @@ float Float32(double valor, const GradeEstado& grade, std::size_t indice, int ba
   if (std::isfinite(valor) && std::fabs(valor) <= kMaximoValor) [[likely]]
     return static_cast<float>(valor);
   const std::string quem = banda < kNumRedes ? NomeRedeTabela(static_cast<std::size_t>(banda))
-                                             : "Soma anual da grandeza " + std::to_string(banda - kNumRedes) + ": ";
+                                             : NomeSomaAnual(static_cast<std::size_t>(banda - kNumRedes));
   const uint32_t celula = grade.Celulas[indice];
   const auto colunas = static_cast<uint32_t>(grade.Colunas);
   return static_cast<float>(ValorDeSaida(valor, quem + "c\xE9lula da linha " + std::to_string(celula / colunas) +

@@ -6,12 +6,14 @@
 
 #include "model/Erros.h"
 #include "model/Plataforma.h"
+#include "model/TabelaErosividade.h"
 #include "model/UnMatlab.h"
 
 namespace tormalis {
 namespace {
 
-std::string NomeRede(std::size_t i) { return "Rede " + std::to_string(i) + ": "; }
+// Named as the per-point path names it: number, month and quantity.
+std::string NomeRede(std::size_t i) { return NomeRedeTabela(i); }
 
 // Appends a matrix row by row.
 std::size_t Anexar(std::vector<double>& valores, const TMatriz& m) {

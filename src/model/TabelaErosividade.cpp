@@ -13,11 +13,20 @@ namespace {
 constexpr size_t kRedes = kNumRedes;
 constexpr size_t kGrandezas = 4;
 
+// As the user meets them in the window's tabs and the tool's columns.
+constexpr const char* kMeses[] = {"janeiro", "fevereiro", "mar\xE7o", "abril",    "maio",    "junho",
+                                  "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+constexpr const char* kTitulosGrandezas[] = {"KE>25 (F)", "KE>25 (W&M)", "EI30 (F)", "EI30 (W&M)"};
+
 }  // namespace
 
 std::string NomeRedeTabela(std::size_t i) {
-  return "Rede " + std::to_string(i) + " (m\xEAs " + std::to_string(i / kGrandezas) + ", grandeza " +
-         std::to_string(i % kGrandezas) + "): ";
+  return "Rede " + std::to_string(i) + " (" + kMeses[(i / kGrandezas) % 12] + ", " +
+         kTitulosGrandezas[i % kGrandezas] + "): ";
+}
+
+std::string NomeSomaAnual(std::size_t grandeza) {
+  return std::string("Soma anual de ") + kTitulosGrandezas[grandeza % kGrandezas] + ": ";
 }
 
 double ValorDeSaida(double valor, const std::string& quem) {
@@ -52,8 +61,7 @@ void CalcularErosividadeRede(const std::string& latitude, const std::string& lon
   std::array<double, kGrandezas> anual{};
   for (size_t i = 0; i < kRedes; ++i)
     anual[i % kGrandezas] =
-        ValorDeSaida(anual[i % kGrandezas] + tabela[i],
-                     "Soma anual da grandeza " + std::to_string(i % kGrandezas) + ": ");
+        ValorDeSaida(anual[i % kGrandezas] + tabela[i], NomeSomaAnual(i % kGrandezas));
   std::copy(anual.begin(), anual.end(), tabela.begin() + kRedes);
 }
 

@@ -21,8 +21,11 @@ inline constexpr int32_t kAltitudeSemDados = -9999;
 // beyond it, or not finite, is an error, never a number shown or written.
 inline constexpr double kMaximoValor = 3.4028234663852886e+38;  // FLT_MAX
 
-// "Rede 12 (mês 3, grandeza 0): " for network i.
+// "Rede 12 (abril, KE>25 (F)): " for network i (0..47): the month and the
+// quantity a user knows it by, the number as in the network files.
 std::string NomeRedeTabela(std::size_t i);
+// "Soma anual de EI30 (F): " for quantity 0..3.
+std::string NomeSomaAnual(std::size_t grandeza);
 
 // The value unchanged when finite and within kMaximoValor; otherwise raises
 // EPontoFlutuante "<quem>: valor ... fora do alcance das saídas ...".
@@ -31,7 +34,7 @@ double ValorDeSaida(double valor, const std::string& quem);
 // Fills tabela: zeros first; nothing more for kAltitudeSemDados; otherwise
 // entry i = network i's output, then the annual sums, January first. An
 // error leaves the months computed so far, zeros elsewhere, and goes to the
-// caller with the network named ("Rede 12 (mês 3, grandeza 0): ..."), of the
+// caller with the network named ("Rede 12 (abril, KE>25 (F)): ..."), of the
 // same type: a misfit network, a floating-point error, or a value that is
 // not finite or beyond kMaximoValor.
 void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,

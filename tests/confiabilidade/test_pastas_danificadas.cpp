@@ -173,11 +173,11 @@ const ArquivoRede kRedes[] = {
     {"maxt.txt", "maxt", "maxt est\xE1 vazia, esperado 1 \xD7 1.", ""},
 };
 
-constexpr const char* kRede0 = "Rede 0 (m\xEAs 0, grandeza 0): ";
+constexpr const char* kRede0 = "Rede 0 (janeiro, KE>25 (F)): ";
 // A file cut after its middle ends inside network 24 or 25; network 25 is
 // the first one left without the member.
-constexpr const char* kRede25 = "Rede 25 (m\xEAs 6, grandeza 1): ";
-constexpr const char* kRede24 = "Rede 24 (m\xEAs 6, grandeza 0): ";
+constexpr const char* kRede25 = "Rede 25 (julho, KE>25 (W&M)): ";
+constexpr const char* kRede24 = "Rede 24 (julho, KE>25 (F)): ";
 
 std::vector<CasoPasta> CasosRede(const ArquivoRede& r) {
   const std::string f = r.arquivo;

@@ -27,6 +27,7 @@
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
 #include "tests/support/FixtureRedes.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -154,7 +155,7 @@ std::vector<std::string> Nomes(const fs::path& pasta) {
   return nomes;
 }
 
-// One case per row of the table of findings.
+// One case per row of the table of findings, the kill runs among them.
 struct Linha {
   const char* nome;
   std::function<void()> verificar;
@@ -180,6 +181,37 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_TRUE(Contem(r.erros, "é o próprio arquivo de entrada")) << r.erros;
                 }
                 EXPECT_EQ(LerArquivoInteiro(entrada), Pontos(3));
+              }},
+        // A batch and a whole-state map killed with SIGKILL at a few moments
+        // leave the previous complete file, or the new complete one, and
+        // nothing else beside them.
+        Linha{"L02_ExecucoesMortasNoMeioDeixamOArquivoAnterior",
+              [] {
+                const Pasta p;
+                EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(3000));
+                const std::string csv = p.Arquivo("saida.csv"), tif = p.Arquivo("m.tif");
+                EscreverArquivo(csv, "anterior\n");
+                const std::vector<std::string> primeiro = {"mapa", "--grandeza", "ke25-f", "--mes", "1",
+                                                           "-o",   tif,          "--dados",  p.dados.string()};
+                ASSERT_EQ(Executar(primeiro, "/dev/null", p.Registro("primeiro")).situacao, 0);
+                const auto antes = Nomes(p.pasta.Caminho());
+                for (const int ms : {30, 150, 400, 900}) {
+                  const Filho lote =
+                      Iniciar({"lote", p.Arquivo("pontos.csv"), "-o", csv, "--dados", p.dados.string()},
+                              "/dev/null", p.Registro("lote"));
+                  const Filho mapa = Iniciar({"mapa", "--todos", "-o", tif, "--dados", p.dados.string()},
+                                             "/dev/null", p.Registro("mapa"));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                  kill(lote.pid, SIGKILL);
+                  kill(mapa.pid, SIGKILL);
+                  Esperar(lote);
+                  Esperar(mapa);
+                  const std::string saida = LerArquivoInteiro(csv);
+                  EXPECT_TRUE(saida == "anterior\n" || Registros(saida).size() == 3001u)
+                      << ms << " ms: " << saida.size();
+                  EXPECT_TRUE(TifCompleto(tif, 1) || TifCompleto(tif, 52)) << ms << " ms";
+                  EXPECT_EQ(Nomes(p.pasta.Caminho()), antes) << ms << " ms";
+                }
               }},
         Linha{"L03_DuasExecucoesNoMesmoDestino",
               [] {
@@ -231,14 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
                 p.MudarLimites(10.0, 1e308);
                 const auto ponto = Rodar({"ponto", "--lat", "30", "--lon", "55"}, p);
                 EXPECT_EQ(ponto.situacao, 1);
-                EXPECT_TRUE(Contem(ponto.erros, "Rede 0 (mês 0, grandeza 0): valor")) << ponto.erros;
+                EXPECT_TRUE(Contem(ponto.erros, "Rede 0 (janeiro, KE>25 (F)): valor")) << ponto.erros;
                 EXPECT_TRUE(Contem(ponto.erros, "fora do alcance das saídas")) << ponto.erros;
                 EXPECT_EQ(ponto.saida, "");
                 const auto mapa = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("m.tif"),
                                          "--png", p.Arquivo("m.png")},
                                         p);
                 EXPECT_EQ(mapa.situacao, 1);
-                EXPECT_TRUE(Contem(mapa.erros, "Rede 0 (mês 0, grandeza 0): célula da linha")) << mapa.erros;
+                EXPECT_TRUE(Contem(mapa.erros, "Rede 0 (janeiro, KE>25 (F)): célula da linha")) << mapa.erros;
                 EXPECT_FALSE(fs::exists(p.Arquivo("m.tif")));
                 EXPECT_FALSE(fs::exists(p.Arquivo("m.png")));
                 EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(2));
@@ -351,36 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(Contem(dados.erros, "fica na pasta de dados")) << dados.erros;
                 EXPECT_EQ(LerArquivoInteiro(p.dados / "rs_alt.txt"), grade);
               }}),
-    [](const testing::TestParamInfo<Linha>& info) { return std::string(info.param.nome); });
-
-// Row 2: a batch and a whole-state map killed with SIGKILL at a few moments
-// leave the previous complete file, or the new complete one, and nothing else.
-TEST(SaidasHonestas, L02_ExecucoesMortasNoMeioDeixamOArquivoAnterior) {
-  const Pasta p;
-  EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(3000));
-  const std::string csv = p.Arquivo("saida.csv"), tif = p.Arquivo("m.tif");
-  EscreverArquivo(csv, "anterior\n");
-  ASSERT_EQ(Executar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", tif, "--dados", p.dados.string()},
-                     "/dev/null", p.Registro("primeiro"))
-                .situacao,
-            0);
-  const auto antes = Nomes(p.pasta.Caminho());
-  for (const int ms : {30, 150, 400, 900}) {
-    const Filho lote = Iniciar({"lote", p.Arquivo("pontos.csv"), "-o", csv, "--dados", p.dados.string()},
-                               "/dev/null", p.Registro("lote"));
-    const Filho mapa =
-        Iniciar({"mapa", "--todos", "-o", tif, "--dados", p.dados.string()}, "/dev/null", p.Registro("mapa"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    kill(lote.pid, SIGKILL);
-    kill(mapa.pid, SIGKILL);
-    Esperar(lote);
-    Esperar(mapa);
-    const std::string saida = LerArquivoInteiro(csv);
-    EXPECT_TRUE(saida == "anterior\n" || Registros(saida).size() == 3001u) << ms << " ms: " << saida.size();
-    EXPECT_TRUE(TifCompleto(tif, 1) || TifCompleto(tif, 52)) << ms << " ms";
-    EXPECT_EQ(Nomes(p.pasta.Caminho()), antes) << ms << " ms";
-  }
-}
+    teste::PeloNome());
 
 }  // namespace
 }  // namespace tormalis

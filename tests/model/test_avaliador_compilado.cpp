@@ -93,7 +93,7 @@ TEST(AvaliadorCompilado, RedeMalFormadaEhNomeada) {
     AvaliadorCompilado compilado(redes);
     FAIL();
   } catch (const ERedeMalFormada& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Rede 5: W2", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("Rede 5 (fevereiro, KE>25 (W&M)): W2", 0), 0u) << e.what();
   }
 }
 

@@ -127,7 +127,7 @@ TEST(CalcularErosividadeRede, AFailureKeepsEarlierMonthsAndZeroesTheRest) {
     CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), 100, redes, TConsulta(), tabela);
     ADD_FAILURE();
   } catch (const ERedeMalFormada& e) {
-    EXPECT_STREQ(e.what(), "Rede 5 (m\xEAs 1, grandeza 1): W2 est\xE1 vazia, esperado S2 \xD7 1.");
+    EXPECT_STREQ(e.what(), "Rede 5 (fevereiro, KE>25 (W&M)): W2 est\xE1 vazia, esperado S2 \xD7 1.");
   }
   for (int i = 0; i < 52; ++i) EXPECT_EQ(tabela[i], i < 5 ? i + 1.0 : 0.0) << i;
 

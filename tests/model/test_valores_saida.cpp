@@ -37,9 +37,9 @@ TEST(ValoresDeSaida, ForaDoAlcanceOuNaoFinitoEhErroNomeandoARede) {
     const char* mensagem;
   } casos[] = {
       // Finite, but beyond Float32: "ponto" printed a 300-digit number.
-      {"Enorme", 5, 0.0, 1e308, 0.0, "Rede 5 (m\xEAs 1, grandeza 1): valor "},
+      {"Enorme", 5, 0.0, 1e308, 0.0, "Rede 5 (fevereiro, KE>25 (W&M)): valor "},
       // Scaled past the largest double: the platform's overflow, named.
-      {"Infinito", 12, 0.0, 1e308, 10.0, "Rede 12 (m\xEAs 3, grandeza 0): Floating point overflow"},
+      {"Infinito", 12, 0.0, 1e308, 10.0, "Rede 12 (abril, KE>25 (F)): Floating point overflow"},
   };
   for (const Caso& c : casos) {
     auto redes = teste::RedesFixture();
@@ -58,7 +58,7 @@ TEST(ValoresDeSaida, SomaAnualQuePassaDoAlcanceEhErro) {
     r.mint().Elementos = {{3e38}};
     r.maxt().Elementos = {{3e38}};
   }
-  EXPECT_EQ(Mensagem(redes).rfind("Soma anual da grandeza 2: valor ", 0), 0u) << Mensagem(redes);
+  EXPECT_EQ(Mensagem(redes).rfind("Soma anual de EI30 (F): valor ", 0), 0u) << Mensagem(redes);
 }
 
 TEST(ValoresDeSaida, ValorDeSaidaSoDeixaPassarNumerosQueCabem) {
