@@ -140,7 +140,8 @@ TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
       "lagoa;31;51,5;3\r\n"
       "fora;33;57;\r\n");
   const auto r = Rodar({"lote", entrada, "--planilha", "-o", "-"});
-  ASSERT_EQ(r.situacao, 0) << r.erros;
+  // The row outside the state makes the exit status 1; the sheet is whole all the same.
+  ASSERT_EQ(r.situacao, 1) << r.erros;
   const auto planilha = AbrirComoPlanilha(r.saida);
   ASSERT_EQ(planilha.size(), 4u);
   ASSERT_EQ(planilha[0].size(), 8u + kNumBandas);
