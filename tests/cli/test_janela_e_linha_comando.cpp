@@ -298,15 +298,15 @@ TEST_F(JanelaELinhaComando, PdfQueNaoSePodeGravarEhErro) {
   fs::create_directory(pasta.Caminho() / "Relat.pdf");
   const auto r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", pasta.Texto(), "--pdf"});
   EXPECT_EQ(r.situacao, 1);
-  EXPECT_EQ(r.erros, "tormalis relatorio: Não foi possível escrever \"" + pasta.Texto() +
-                         "Relat.pdf\": é uma pasta.\n");
+  // Refused before anything is written: no document without its PDF.
+  EXPECT_EQ(r.erros, "tormalis relatorio: A saída \"" + pasta.Texto() +
+                         "Relat.pdf\" é uma pasta; dê o nome de um arquivo.\n");
   EXPECT_EQ(r.saida, "");
   EXPECT_TRUE(fs::is_empty(pasta.Caminho() / "Relat.pdf"));
   std::vector<std::string> nomes;
   for (const auto& entrada : fs::directory_iterator(pasta.Caminho()))
     nomes.push_back(entrada.path().filename().string());
-  std::sort(nomes.begin(), nomes.end());
-  EXPECT_EQ(nomes, (std::vector<std::string>{"Relat.html", "Relat.pdf", "imagemRS.bmp"}));
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Relat.pdf"}));
 }
 
 TEST_F(JanelaELinhaComando, PastaQueNaoSePodeCriarEhErro) {
