@@ -36,16 +36,35 @@ class DadosEntregues : public testing::Test {
     if (!erro_.empty()) GTEST_SKIP() << "the delivered data folder does not load: " << erro_;
   }
 
-  // Every network at the point, both ways.
-  static void Comparar(const AvaliadorCompilado& compilado, const std::string& lat,
-                       const std::string& lon, int32_t altitude) {
-    const TMatriz e = EntradaRede(lat, lon, altitude);
-    for (int rede = 0; rede < kNumRedes; ++rede) {
-      const double esperado = TConsulta{}.Avaliar(lat, lon, altitude, redes_->Redes[rede]);
-      const double obtido =
-          compilado.Avaliar(rede, e.Elementos[0][0], e.Elementos[1][0], e.Elementos[2][0]);
-      ASSERT_LE(std::fabs(obtido - esperado), 1e-12 * std::fabs(esperado))
-          << "rede " << rede << " em " << lat << " " << lon;
+  struct Ponto {
+    std::string latitude, longitude;
+    int32_t altitude;
+  };
+
+  // Every network at every point, per point through Avaliar and in one block
+  // through each kernel this processor runs.
+  static void Comparar(const std::vector<Ponto>& pontos) {
+    std::vector<double> lat, lon, alt;
+    for (const Ponto& p : pontos) {
+      const TMatriz e = EntradaRede(p.latitude, p.longitude, p.altitude);
+      lat.push_back(e.Elementos[0][0]);
+      lon.push_back(e.Elementos[1][0]);
+      alt.push_back(e.Elementos[2][0]);
+    }
+    for (Nucleo nucleo : NucleosDisponiveis()) {
+      const AvaliadorCompilado compilado(redes_->Redes, nucleo);
+      std::vector<double> obtido(pontos.size());
+      for (int rede = 0; rede < kNumRedes; ++rede) {
+        compilado.AvaliarBloco(rede, {lat, lon, alt}, obtido);
+        for (std::size_t i = 0; i < pontos.size(); ++i) {
+          const Ponto& p = pontos[i];
+          const double esperado =
+              TConsulta{}.Avaliar(p.latitude, p.longitude, p.altitude, redes_->Redes[rede]);
+          ASSERT_LE(std::fabs(obtido[i] - esperado), 1e-12 * std::fabs(esperado))
+              << NomeNucleo(nucleo) << ": rede " << rede << " em " << p.latitude << " "
+              << p.longitude;
+        }
+      }
     }
   }
 
@@ -57,15 +76,16 @@ TEST_F(DadosEntregues, TodasAsSedesMunicipais) {
   TBDErosividade bd;
   bd.LerArquivo(kPasta + "ERRS.bin");
   ASSERT_GT(bd.Quantidade(), 400);
-  const AvaliadorCompilado compilado(redes_->Redes);
   TLocalidade sede;
+  std::vector<Ponto> sedes;
   for (int i = 0; i < bd.Quantidade(); ++i) {
     bd.ObterLocalidade(static_cast<uint16_t>(i), sede);
     const Celula c = CelulaLocalidade(redes_->GradeAltitude, DMSParaGraus(sede.Latitude),
                                       DMSParaGraus(sede.Longitude));
-    Comparar(compilado, sede.Latitude, sede.Longitude,
-             AltitudeGrade(redes_->GradeAltitude, c.linha, c.coluna));
+    sedes.push_back({sede.Latitude, sede.Longitude,
+                     AltitudeGrade(redes_->GradeAltitude, c.linha, c.coluna)});
   }
+  Comparar(sedes);
 }
 
 TEST_F(DadosEntregues, AmostraDasCelulasDoEstado) {
@@ -73,13 +93,14 @@ TEST_F(DadosEntregues, AmostraDasCelulasDoEstado) {
   ASSERT_TRUE(ConectaMapa(mapa, kPasta.substr(0, kPasta.size() - 1)));
   const GradeEstado g = MontarGradeEstado(redes_->GradeAltitude, mapa);
   ASSERT_GT(g.Celulas.size(), 300000u);
-  const AvaliadorCompilado compilado(redes_->Redes);
+  std::vector<Ponto> celulas;
   for (std::size_t i = 0; i < g.Celulas.size(); i += g.Celulas.size() / 500) {
     const auto celula = static_cast<int32_t>(g.Celulas[i]);
-    Comparar(compilado, GrausParaDMS(LatitudeCentro(g.Linhas, celula / g.Colunas)),
-             GrausParaDMS(LongitudeCentro(g.Colunas, celula % g.Colunas)),
-             static_cast<int32_t>(g.Altitude[i]));
+    celulas.push_back({GrausParaDMS(LatitudeCentro(g.Linhas, celula / g.Colunas)),
+                       GrausParaDMS(LongitudeCentro(g.Colunas, celula % g.Colunas)),
+                       static_cast<int32_t>(g.Altitude[i])});
   }
+  Comparar(celulas);
 }
 
 }  // namespace
