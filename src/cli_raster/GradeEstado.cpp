@@ -39,16 +39,20 @@ GradeEstado MontarGradeEstado(const TMatriz& grade, Mapa& mapa) {
                                   .Elementos[1][0]);
 
   const std::vector<uint8_t> mascara = MascaraEstado(mapa, g.Linhas, g.Colunas, g.Transformacao);
-  for (int32_t r = 0; r < g.Linhas; ++r)
+  g.InicioLinha.reserve(static_cast<std::size_t>(g.Linhas) + 1);
+  for (int32_t r = 0; r < g.Linhas; ++r) {
+    g.InicioLinha.push_back(g.Celulas.size());
+    const uint8_t* dentro = mascara.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(g.Colunas);
     for (int32_t c = 0; c < g.Colunas; ++c) {
-      const uint32_t indice = static_cast<uint32_t>(r) * static_cast<uint32_t>(g.Colunas) +
-                              static_cast<uint32_t>(c);
-      if (!mascara[indice]) continue;
+      if (!dentro[c]) continue;
       const int32_t altitude = AltitudeGrade(grade, r, c);
       if (altitude == kAltitudeSemDados) continue;
-      g.Celulas.push_back(indice);
+      g.Celulas.push_back(static_cast<uint32_t>(r) * static_cast<uint32_t>(g.Colunas) +
+                          static_cast<uint32_t>(c));
       g.Altitude.push_back(altitude);
     }
+  }
+  g.InicioLinha.push_back(g.Celulas.size());
   return g;
 }
 

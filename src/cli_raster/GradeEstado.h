@@ -2,6 +2,7 @@
 // The cells of the altitude grid at which a state map is computed: each
 // cell's centre, the inputs the networks receive there and the cell's own
 // altitude, for the cells inside the state and off the lagoon.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct GradeEstado {
   // The cells computed, as row-major indices, and their grid altitudes.
   std::vector<uint32_t> Celulas;
   std::vector<double> Altitude;
+  // Row r's cells are Celulas[InicioLinha[r]] .. Celulas[InicioLinha[r + 1] - 1].
+  std::vector<std::size_t> InicioLinha;
 };
 
 // Degrees south of row r's centre and degrees west of column c's centre.

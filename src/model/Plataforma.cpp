@@ -115,6 +115,12 @@ int64_t Round(long double valor) {
   return static_cast<int64_t>(r);
 }
 
+int64_t Round(double valor) {
+  const double r = std::nearbyint(valor);
+  if (!std::isfinite(r) || r >= 9.2e18 || r <= -9.2e18) throw EPontoFlutuante(kOperacaoInvalida);
+  return static_cast<int64_t>(r);
+}
+
 double Dividir(double a, double b) {
   if (b == 0.0) {
     if (a == 0.0 || std::isnan(a)) throw EPontoFlutuante(kOperacaoInvalida);

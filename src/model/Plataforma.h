@@ -27,6 +27,9 @@ std::string IntToStr(int64_t valor);
 // Rounds to the nearest integer, halves to the even neighbour (0.5 -> 0,
 // 1.5 -> 2, -0.5 -> 0).
 int64_t Round(long double valor);
+// The same for a double, without the extended-precision instruction (some
+// twenty times faster; a grid lookup does it once per cell).
+int64_t Round(double valor);
 
 // Floating-point error checks (underflow is not an error: it gives 0).
 inline constexpr const char* kDivisaoPorZero = "Floating point division by zero";

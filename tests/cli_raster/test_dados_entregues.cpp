@@ -1,6 +1,8 @@
 // The packed networks against Avaliar on the delivered data folder: at every
 // municipal seat of the list and at a sample of the state's grid cells.
 #include <gtest/gtest.h>
+#include <gdal_alg.h>
+#include <gdal_priv.h>
 
 #include <cmath>
 #include <memory>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "model/AvaliadorCompilado.h"
+#include "cli_raster/MascaraEstado.h"
 #include "map_core/CamadasMapa.h"
+#include "map_core/ConjuntoDados.h"
 #include "model/CarregarRedes.h"
 #include "location/Grade.h"
 #include "cli_raster/GradeEstado.h"
@@ -101,6 +105,50 @@ TEST_F(DadosEntregues, AmostraDasCelulasDoEstado) {
                        static_cast<int32_t>(g.Altitude[i])});
   }
   Comparar(celulas);
+}
+
+// The named layer's shapes burnt by GDAL into a grid of that size over the frame.
+void QueimarComGdal(Mapa& mapa, const char* conjunto, GDALDataset& raster, double valor) {
+  std::vector<OGRGeometryH> formas;
+  const ConjuntoDados& dados = *mapa.Layers.Item(conjunto)->Conjunto();
+  for (std::size_t i = 0; i < dados.Quantidade(); ++i)
+    formas.push_back(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(dados.Geometria(i))));
+  int banda = 1;
+  std::vector<double> valores(formas.size(), valor);
+  ASSERT_EQ(GDALRasterizeGeometries(GDALDataset::ToHandle(&raster), 1, &banda,
+                                    static_cast<int>(formas.size()), formas.data(), nullptr,
+                                    nullptr, valores.data(), nullptr, nullptr, nullptr),
+            CE_None);
+}
+
+// The state's own fill gives GDAL's burnt cells, cell for cell, at the grid's
+// size, at twice it and at a size whose cells fall elsewhere on the outline.
+TEST_F(DadosEntregues, MascaraIgualAoRasterizadorDoGdal) {
+  Mapa mapa;
+  ASSERT_TRUE(ConectaMapa(mapa, kPasta.substr(0, kPasta.size() - 1)));
+  GDALAllRegister();
+  for (auto [linhas, colunas] : {std::pair{800, 954}, std::pair{1600, 1908}, std::pair{733, 1001}}) {
+    const Geotransformacao gt = GeotransformacaoGrade(linhas, colunas);
+    GDALDatasetUniquePtr raster(GetGDALDriverManager()->GetDriverByName("MEM")->Create(
+        "", colunas, linhas, 1, GDT_Byte, nullptr));
+    Geotransformacao copia = gt;
+    raster->SetGeoTransform(copia.data());
+    QueimarComGdal(mapa, ConjuntoLimite, *raster, 1.0);
+    QueimarComGdal(mapa, ConjuntoLagoa, *raster, 0.0);
+    std::vector<uint8_t> esperada(static_cast<std::size_t>(linhas) * colunas);
+    ASSERT_EQ(raster->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, colunas, linhas, esperada.data(),
+                                                 colunas, linhas, GDT_Byte, 0, 0),
+              CE_None);
+    const std::vector<uint8_t> obtida = MascaraEstado(mapa, linhas, colunas, gt);
+    ASSERT_EQ(obtida.size(), esperada.size());
+    std::size_t diferentes = 0, dentro = 0;
+    for (std::size_t i = 0; i < obtida.size(); ++i) {
+      diferentes += obtida[i] != esperada[i];
+      dentro += obtida[i];
+    }
+    EXPECT_EQ(diferentes, 0u) << linhas << " x " << colunas;
+    EXPECT_GT(dentro, obtida.size() / 3);
+  }
 }
 
 }  // namespace

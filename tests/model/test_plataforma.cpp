@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "model/Cp1252.h"
 #include "model/Plataforma.h"
 
@@ -48,6 +51,20 @@ TEST(Round, HalvesGoToEven) {
   EXPECT_EQ(Round(100.5L), 100);
   EXPECT_EQ(Round(101.5L), 102);
   EXPECT_EQ(Round(-9999.0L), -9999);
+}
+
+// The double overload rounds every double as the extended one does.
+TEST(Round, DoubleIgualAoEstendido) {
+  std::mt19937_64 gerador(3);
+  std::uniform_real_distribution<double> faixa(-5000.0, 5000.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = i % 2 ? faixa(gerador) : std::round(faixa(gerador) * 2.0) / 2.0;
+    ASSERT_EQ(Round(v), Round(static_cast<long double>(v))) << v;
+  }
+  for (double v : {0.5, 1.5, -0.5, -2.5, 100.5, 101.5, 4503599627370495.5, -0.0})
+    EXPECT_EQ(Round(v), Round(static_cast<long double>(v))) << v;
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e19, -1e19})
+    EXPECT_THROW(Round(v), EPontoFlutuante) << v;
 }
 
 TEST(Dividir, RaisesThePlatformErrors) {
