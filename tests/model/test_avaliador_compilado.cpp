@@ -89,7 +89,7 @@ std::vector<CasoTamanho> CasosTamanho() {
   return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Redes, TamanhosRede, testing::ValuesIn(CasosTamanho()),
+INSTANTIATE_TEST_SUITE_P(Casos, TamanhosRede, testing::ValuesIn(CasosTamanho()),
                          [](const testing::TestParamInfo<CasoTamanho>& info) {
                            return std::string(NomeNucleo(info.param.nucleo)) + "_S1_" +
                                   std::to_string(info.param.s1) + "_S2_" +
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Redes, TamanhosRede, testing::ValuesIn(CasosTamanho()),
 
 class PorNucleo : public testing::TestWithParam<Nucleo> {};
 
-INSTANTIATE_TEST_SUITE_P(Nucleos, PorNucleo, testing::ValuesIn(NucleosDisponiveis()), NomeDoNucleo);
+INSTANTIATE_TEST_SUITE_P(Casos, PorNucleo, testing::ValuesIn(NucleosDisponiveis()), NomeDoNucleo);
 
 TEST_P(PorNucleo, IgualNasSedesDaPastaDeDadosFixture) {
   std::vector<Ponto> sedes;
