@@ -6,8 +6,11 @@
 // same run. Then the whole computation of the 52 bands as the command does
 // it (kernel, annual sums, Float32 tiles).
 //
-// Target: the widest kernel at least 3e8 cells x networks per second on two
-// cores. Counters: cells x networks per second ("celulas_x_redes/s") and,
+// Also the state's grid itself (mask, cell list, network inputs), built once
+// per map before any evaluation.
+//
+// Targets: the widest kernel at least 3e8 cells x networks per second on two
+// cores; the grid well under 20 ms. Counters: cells x networks per second ("celulas_x_redes/s") and,
 // for the per-point path, how many times slower than the widest kernel.
 #include <benchmark/benchmark.h>
 
@@ -158,5 +161,18 @@ void BM_MapaTodasAsCamadas(benchmark::State& estado) {
   Taxa(estado, static_cast<double>(dados.grade->Celulas.size()), segundos);
 }
 BENCHMARK(BM_MapaTodasAsCamadas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The mask burnt from the state's outline and the lagoon, the cells inside
+// with their altitudes, and each row's and column's network input.
+void BM_GradeEstado(benchmark::State& estado) {
+  Dados& dados = Carregar();
+  if (!dados.erro.empty()) return estado.SkipWithError(dados.erro.c_str());
+  for (auto _ : estado) {
+    GradeEstado g = MontarGradeEstado(dados.redes.GradeAltitude, dados.mapa);
+    benchmark::DoNotOptimize(g.Celulas.data());
+  }
+  estado.counters["celulas"] = static_cast<double>(dados.grade->Celulas.size());
+}
+BENCHMARK(BM_GradeEstado)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
