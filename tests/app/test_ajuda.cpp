@@ -63,17 +63,17 @@ class Ajuda : public ::testing::Test {
 
 }  // namespace
 
-TEST(AncoraContexto, NamesTheContextNumber) {
+TEST(AncoraContexto, NomeiaONumeroDoContexto) {
   EXPECT_EQ(AncoraContexto(7), "contexto7");
   EXPECT_EQ(AncoraContexto(12), "contexto12");
 }
 
-TEST(ArquivoAjuda, IsKeptApplicationWide) {
+TEST(ArquivoAjuda, GuardadoParaTodoOPrograma) {
   DefinirArquivoAjuda("/pasta/Ajuda.html");
   EXPECT_EQ(ArquivoAjuda(), "/pasta/Ajuda.html");
 }
 
-TEST_F(Ajuda, TopicScrollsItsAnchorToTheTop) {
+TEST_F(Ajuda, TopicoRolaSuaAncoraParaOTopo) {
   AjudaHtml ajuda(Arquivo(), nullptr);
   ajuda.Topico(7);
   QTextBrowser* v = ajuda.Visualizador();
@@ -85,7 +85,7 @@ TEST_F(Ajuda, TopicScrollsItsAnchorToTheTop) {
   EXPECT_TRUE(mensagens.empty());
 }
 
-TEST_F(Ajuda, ContentsShowTheTopAndReuseTheViewer) {
+TEST_F(Ajuda, ConteudoMostraOTopoEReusaOVisualizador) {
   AjudaHtml ajuda(Arquivo(), nullptr);
   ajuda.Topico(7);
   QTextBrowser* v = ajuda.Visualizador();
@@ -100,7 +100,7 @@ TEST_F(Ajuda, ContentsShowTheTopAndReuseTheViewer) {
   EXPECT_EQ(PrimeiraLinhaVisivel(v), "A janela de consulta");
 }
 
-TEST_F(Ajuda, AMissingDocumentIsReportedByEveryRequest) {
+TEST_F(Ajuda, DocumentoAusenteAvisadoEmCadaPedido) {
   AjudaHtml ajuda(pasta.Texto() + "Falta.html", nullptr);
   ajuda.Conteudo();
   ajuda.ProcurarPalavra();
@@ -114,7 +114,7 @@ TEST_F(Ajuda, AMissingDocumentIsReportedByEveryRequest) {
   EXPECT_EQ(ajuda.Visualizador(), nullptr);
 }
 
-TEST_F(Ajuda, KeywordSearchListsTheIndexAndShowsTheChosenPlace) {
+TEST_F(Ajuda, BuscaPorPalavraListaOIndiceEMostraOLugarEscolhido) {
   AjudaHtml ajuda(Arquivo(), nullptr);
   ajuda.ProcurarPalavra();
   DialogoPalavras* procura = ajuda.Procura();
@@ -139,7 +139,7 @@ TEST_F(Ajuda, KeywordSearchListsTheIndexAndShowsTheChosenPlace) {
   EXPECT_EQ(PrimeiraLinhaVisivel(ajuda.Visualizador()), QString::fromUtf8("Água"));
 }
 
-TEST_F(Ajuda, AnOpenHelpDoesNotKeepTheProgramRunning) {
+TEST_F(Ajuda, AjudaAbertaNaoMantemOProgramaRodando) {
   QWidget principal;
   principal.show();
   AjudaHtml ajuda(Arquivo(), &principal);
@@ -153,7 +153,7 @@ TEST_F(Ajuda, AnOpenHelpDoesNotKeepTheProgramRunning) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(Ajuda, EscapeClosesTheHelpWindow) {
+TEST_F(Ajuda, EscapeFechaAJanelaDeAjuda) {
   AjudaHtml ajuda(Arquivo(), nullptr);
   ajuda.Topico(7);
   QWidget* janela = ajuda.Visualizador()->window();

@@ -29,13 +29,13 @@ QSet<QString> Ancoras(const QString& html) {
 
 }  // namespace
 
-TEST(DocumentoAjuda, LiesBesideTheProgram) {
+TEST(DocumentoAjuda, FicaAoLadoDoPrograma) {
   const QByteArray fonte = Ler(kFonte);
   ASSERT_FALSE(fonte.isEmpty());
   EXPECT_EQ(Ler(kInstalado), fonte);
 }
 
-TEST(DocumentoAjuda, HasContentsTopicSevenAndAnIndexThatLeadsSomewhere) {
+TEST(DocumentoAjuda, TemConteudoTopicoSeteEIndiceQueLevaAAlgumLugar) {
   const QString html = DecodificarHtml(Ler(kFonte));
   const QSet<QString> ancoras = Ancoras(html);
   EXPECT_TRUE(ancoras.contains("conteudo"));
@@ -52,7 +52,7 @@ TEST(DocumentoAjuda, HasContentsTopicSevenAndAnIndexThatLeadsSomewhere) {
   }
 }
 
-TEST(DocumentoAjuda, TellsWhatTheQueryWindowShows) {
+TEST(DocumentoAjuda, DizOQueAJanelaDeConsultaMostra) {
   QTextBrowser leitor;
   leitor.setSource(QUrl::fromLocalFile(kFonte));
   const QString texto = leitor.toPlainText();

@@ -7,7 +7,7 @@
 
 using namespace tormalis;
 
-TEST(IndiceAjuda, ReadsTheLinksOfTheIndexListsOnly) {
+TEST(IndiceAjuda, LeSoOsLinksDasListasDoIndice) {
   struct Caso {
     const char* html;
     std::vector<PalavraChave> esperado;
@@ -30,7 +30,7 @@ TEST(IndiceAjuda, ReadsTheLinksOfTheIndexListsOnly) {
   for (const auto& c : casos) EXPECT_EQ(LerIndiceAjuda(QString::fromUtf8(c.html)), c.esperado) << c.html;
 }
 
-TEST(IndiceAjuda, DecodesTheDocumentByItsCharset) {
+TEST(IndiceAjuda, DecodificaODocumentoPeloSeuCharset) {
   EXPECT_EQ(DecodificarHtml("<meta charset=\"utf-8\"><p>Conte\xC3\xBA" "do</p>"),
             QString::fromUtf8("<meta charset=\"utf-8\"><p>Conteúdo</p>"));
   EXPECT_EQ(DecodificarHtml("<meta http-equiv=\"Content-Type\" content=\"text/html; "
@@ -40,7 +40,7 @@ TEST(IndiceAjuda, DecodesTheDocumentByItsCharset) {
   EXPECT_EQ(DecodificarHtml("<p>Conte\xC3\xBA" "do</p>"), QString::fromUtf8("<p>Conteúdo</p>"));
 }
 
-TEST(IndiceAjuda, SearchKeyIgnoresCaseAndAccents) {
+TEST(IndiceAjuda, ChaveDeBuscaIgnoraCaixaEAcentos) {
   struct Caso { const char* texto; const char* chave; };
   for (const auto& c : std::vector<Caso>{{"Água", "agua"}, {"MUNICÍPIOS", "municipios"},
                                          {"Relatório", "relatorio"}, {"KE>25", "ke>25"}}) {

@@ -35,7 +35,7 @@ class LinksWeb : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(LinksWeb, TheTwoSitesAreWebAddresses) {
+TEST_F(LinksWeb, OsDoisSitiosSaoEnderecosWeb) {
   for (const QString& endereco : {EnderecoVantro(), EnderecoQuelma()}) {
     const QUrl url(endereco, QUrl::StrictMode);
     EXPECT_TRUE(url.isValid()) << endereco.toStdString();
@@ -45,7 +45,7 @@ TEST_F(LinksWeb, TheTwoSitesAreWebAddresses) {
   EXPECT_NE(EnderecoVantro(), EnderecoQuelma());
 }
 
-TEST_F(LinksWeb, OpensEachSiteThroughTheDefaultHandler) {
+TEST_F(LinksWeb, AbreCadaSitioPeloManipuladorPadrao) {
   AbrirEndereco(EnderecoVantro());
   AbrirEndereco(EnderecoQuelma());
   ASSERT_EQ(navegador.abertos.size(), 2u);
@@ -53,7 +53,7 @@ TEST_F(LinksWeb, OpensEachSiteThroughTheDefaultHandler) {
   EXPECT_EQ(navegador.abertos[1], QUrl(EnderecoQuelma()));
 }
 
-TEST_F(LinksWeb, OpensNothingButWebAddresses) {
+TEST_F(LinksWeb, SoAbreEnderecosWeb) {
   for (const char* endereco : {"", "file:///bin/sh", "/bin/sh", "ftp://example.org/x",
                                "mailto:a@example.org", "javascript:alert(1)", "https://",
                                "http://exa mple.org"}) {

@@ -25,7 +25,7 @@ const QMargins kMargens(1, 22, 1, 1);
 
 class CasosLugarJanela : public ::testing::TestWithParam<CasoLugar> {};
 
-TEST_P(CasosLugarJanela, TheWholeWindowLiesOnTheScreen) {
+TEST_P(CasosLugarJanela, AJanelaInteiraFicaNaTela) {
   const CasoLugar& caso = GetParam();
   const QRect cliente = LugarJanela(caso.area, caso.dono, kMargens, caso.tamanho);
   EXPECT_EQ(cliente, caso.esperado);

@@ -9,7 +9,7 @@
 
 using namespace tormalis;
 
-TEST(RelatorioErro, AddsAFullStopOnlyAfterCharactersSortingAfterIt) {
+TEST(RelatorioErro, PoePontoFinalSoDepoisDeCaracteresQueVemDepoisDele) {
   struct Caso { std::string mensagem, mostrado; };
   for (const auto& c : std::vector<Caso>{
            {"'x' is not a valid integer value", "'x' is not a valid integer value."},
@@ -22,7 +22,7 @@ TEST(RelatorioErro, AddsAFullStopOnlyAfterCharactersSortingAfterIt) {
   }
 }
 
-TEST(RelatorioErro, ProtegidoReportsWhatAHandlerThrows) {
+TEST(RelatorioErro, ProtegidoAvisaOQueUmTratadorLanca) {
   std::vector<Mensagem> vistas;
   DefinirApresentador([&](QWidget*, const Mensagem& m) { vistas.push_back(m); });
   Protegido(nullptr, [] { throw std::runtime_error("falhou"); });
@@ -33,7 +33,7 @@ TEST(RelatorioErro, ProtegidoReportsWhatAHandlerThrows) {
   EXPECT_EQ(vistas[0].texto, "falhou.");
 }
 
-TEST(TextoQt, CrossesWindows1252) {
+TEST(TextoQt, AtravessaWindows1252) {
   EXPECT_EQ(ParaQString("S\xE3o Jos\xE9 29\xB0"), QString::fromUtf8("São José 29°"));
   EXPECT_EQ(DeQString(QString::fromUtf8("Março")), "Mar\xE7o");
 }

@@ -16,7 +16,7 @@ QLabel* Imagem(TFSobreErosividade& caixa) { return caixa.findChild<QLabel*>("Ima
 
 }  // namespace
 
-TEST(Sobre, IsABorderlessBoxFilledByItsPicture) {
+TEST(Sobre, CaixaSemBordaCheiaDaSuaFigura) {
   TFSobreErosividade caixa(nullptr);
   caixa.show();
   EXPECT_EQ(caixa.size(), QSize(558, 341));
@@ -27,7 +27,7 @@ TEST(Sobre, IsABorderlessBoxFilledByItsPicture) {
   EXPECT_EQ(Imagem(caixa)->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
-TEST(Sobre, ClosesOnAnyKeyThatTypesACharacter) {
+TEST(Sobre, FechaComQualquerTeclaQueDigitaUmCaractere) {
   for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z,
                         Qt::Key_5, Qt::Key_Space}) {
     TFSobreErosividade caixa(nullptr);
@@ -38,7 +38,7 @@ TEST(Sobre, ClosesOnAnyKeyThatTypesACharacter) {
   }
 }
 
-TEST(Sobre, StaysOpenOnKeysThatTypeNothing) {
+TEST(Sobre, FicaAbertaComTeclasQueNaoDigitamNada) {
   for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1,
                         Qt::Key_F5, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Home}) {
     TFSobreErosividade caixa(nullptr);
@@ -48,7 +48,7 @@ TEST(Sobre, StaysOpenOnKeysThatTypeNothing) {
   }
 }
 
-TEST(Sobre, ClosesOnAClickAnywhere) {
+TEST(Sobre, FechaComUmCliqueEmQualquerLugar) {
   for (QPoint ponto : {QPoint(1, 1), QPoint(279, 170), QPoint(557, 340), QPoint(400, 250)}) {
     for (Qt::MouseButton botao : {Qt::LeftButton, Qt::RightButton}) {
       TFSobreErosividade caixa(nullptr);
@@ -59,19 +59,19 @@ TEST(Sobre, ClosesOnAClickAnywhere) {
   }
 }
 
-TEST(Sobre, AKeyEndsItsModalShowing) {
+TEST(Sobre, UmaTeclaEncerraAExibicaoModal) {
   TFSobreErosividade caixa(nullptr);
   QTimer::singleShot(0, &caixa, [&] { QTest::keyClick(&caixa, Qt::Key_Escape); });
   EXPECT_EQ(caixa.exec(), QDialog::Rejected);
 }
 
-TEST(Sobre, AClickEndsItsModalShowing) {
+TEST(Sobre, UmCliqueEncerraAExibicaoModal) {
   TFSobreErosividade caixa(nullptr);
   QTimer::singleShot(0, &caixa, [&] { QTest::mouseClick(Imagem(caixa), Qt::LeftButton); });
   EXPECT_EQ(caixa.exec(), QDialog::Rejected);
 }
 
-TEST(ImagemSobre, ShowsTheFlagBandsAndTheEmblem) {
+TEST(ImagemSobre, MostraAsFaixasDaBandeiraEOBrasao) {
   const QImage imagem = ImagemSobre();
   ASSERT_EQ(imagem.size(), QSize(kImagemSobreLargura, kImagemSobreAltura));
   // Points of the flag in modules: green above the red band, yellow below it,

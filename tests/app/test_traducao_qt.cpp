@@ -33,7 +33,7 @@ QStringList Textos(QMenu& menu) {
 
 }  // namespace
 
-TEST_F(TraducaoQt, StandardButtonsArePortuguese) {
+TEST_F(TraducaoQt, BotoesPadraoEmPortugues) {
   QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
                           QDialogButtonBox::No | QDialogButtonBox::Close);
   EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text().remove(u'&'), "Cancelar");
@@ -42,7 +42,7 @@ TEST_F(TraducaoQt, StandardButtonsArePortuguese) {
   EXPECT_EQ(botoes.button(QDialogButtonBox::Close)->text().remove(u'&'), "Fechar");
 }
 
-TEST_F(TraducaoQt, TheEditsContextMenuIsPortuguese) {
+TEST_F(TraducaoQt, MenuDeContextoDasCaixasEmPortugues) {
   QLineEdit edit(QStringLiteral("texto"));
   std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
   const QStringList textos = Textos(*menu);
@@ -52,7 +52,7 @@ TEST_F(TraducaoQt, TheEditsContextMenuIsPortuguese) {
                                                                << textos.join(", ").toStdString();
 }
 
-TEST_F(TraducaoQt, ThePrintDialogIsPortuguese) {
+TEST_F(TraducaoQt, DialogoDeImpressaoEmPortugues) {
   QPrinter impressora;
   QPrintDialog dialogo(&impressora);
   EXPECT_EQ(dialogo.windowTitle(), "Imprimir");

@@ -84,7 +84,7 @@ void PrintTo(const Caso& caso, std::ostream* saida) { *saida << kArquivos[caso.a
 
 class CargaDanificada : public testing::TestWithParam<Caso> {};
 
-TEST_P(CargaDanificada, IsRecordedWithoutThrowingOrAllocatingTheDamagedSize) {
+TEST_P(CargaDanificada, RegistradaSemLancarNemAlocarOTamanhoDanificado) {
   const Caso& caso = GetParam();
   PastaTemporaria pasta;
   EscreverRedesFixture(pasta.Caminho());

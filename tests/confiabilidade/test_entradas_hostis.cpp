@@ -118,7 +118,7 @@ std::vector<CasoMascara> CasosMascara() {
   return casos;
 }
 
-TEST_F(EntradaHostil, SignsAndBlanksInEveryPositionOfTheCoordinateEdits) {
+TEST_F(EntradaHostil, SinaisEBrancosEmCadaPosicaoDasCaixasDeCoordenada) {
   for (const CasoMascara& caso : CasosMascara()) {
     SCOPED_TRACE((caso.latitude ? "latitude '" : "longitude '") + caso.texto + "'");
     janela_->PrecLaAux->DefinirTexto(kLatitude);
@@ -142,7 +142,7 @@ TEST_F(EntradaHostil, SignsAndBlanksInEveryPositionOfTheCoordinateEdits) {
   }
 }
 
-TEST_F(EntradaHostil, OtherKeysDoNotEnterTheCoordinateEdits) {
+TEST_F(EntradaHostil, OutrasTeclasNaoEntramNasCaixasDeCoordenada) {
   // Letters, separators, and numbers that are no ASCII digit: one half,
   // superscript two, an Arabic-Indic three.
   const QString teclas = QString::fromUtf8("a.,e\u00B0x\u00BD\u00B2\u0663");
@@ -166,7 +166,7 @@ struct CasoLimite {
   std::string mensagem;  // empty: the query succeeds
 };
 
-TEST_F(EntradaHostil, CoordinatesAtEachBoundAndOneSecondPast) {
+TEST_F(EntradaHostil, CoordenadasEmCadaLimiteEUmSegundoAlem) {
   const CasoLimite casos[] = {
       // North: 27°05'00" lies a hair north of LatMin.
       {"27\xB0" "05'00\"", kLongitude, NaoDefinida("Latitude", "27\xB0" "05'00\"")},
@@ -208,7 +208,7 @@ struct CasoAltitude {
   int valor;  // what the box then holds and the query uses
 };
 
-TEST_F(EntradaHostil, AltitudeTextsThatAreNoIntegerReadAsZero) {
+TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
   const CasoAltitude casos[] = {
       {"2147483647", 2147483647},
       {"2147483648", 0},             // one past the largest 32-bit integer
@@ -242,7 +242,7 @@ TEST_F(EntradaHostil, AltitudeTextsThatAreNoIntegerReadAsZero) {
   }
 }
 
-TEST_F(EntradaHostil, AltitudeTextsGivenToTheWindowFailWithTheIntegerMessage) {
+TEST_F(EntradaHostil, TextosDeAltitudeDadosAJanelaFalhamComAMensagemDeInteiro) {
   for (const char* texto : {"", " ", "abc", "12 ", "1.5", "1e3", "2147483648", "-2147483649", "0x10", "--1"}) {
     SCOPED_TRACE(texto);
     const EstadoConsulta antes = janela_->Estado();

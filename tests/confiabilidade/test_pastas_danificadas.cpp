@@ -86,7 +86,7 @@ class PastaDanificada : public testing::TestWithParam<CasoPasta> {
 
 std::unique_ptr<PastaTemporaria> PastaDanificada::modelo_;
 
-TEST_P(PastaDanificada, StartsQueriesAndReportsWithClearMessages) {
+TEST_P(PastaDanificada, IniciaConsultaERelataComMensagensClaras) {
   const CasoPasta& caso = GetParam();
   PastaTemporaria pasta;
   std::filesystem::copy(modelo_->Caminho(), pasta.Caminho(), std::filesystem::copy_options::recursive);

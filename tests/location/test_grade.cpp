@@ -18,7 +18,7 @@ struct CasoIndice {
 };
 
 class LinhaDoPonteiro : public testing::TestWithParam<CasoIndice> {};
-TEST_P(LinhaDoPonteiro, MapsTheFrameOntoRows) { EXPECT_EQ(LinhaGrade(GetParam().graus), GetParam().indice); }
+TEST_P(LinhaDoPonteiro, LevaOQuadroAsLinhas) { EXPECT_EQ(LinhaGrade(GetParam().graus), GetParam().indice); }
 // The northern edge falls on row -1, outside the grid.
 INSTANTIATE_TEST_SUITE_P(Casos, LinhaDoPonteiro,
                          testing::Values(CasoIndice{"LatMax", LatMax, 799}, CasoIndice{"30graus", 30.0, 349},
@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, LinhaDoPonteiro,
                          teste::PeloNome());
 
 class ColunaDoPonteiro : public testing::TestWithParam<CasoIndice> {};
-TEST_P(ColunaDoPonteiro, MapsTheFrameOntoColumns) { EXPECT_EQ(ColunaGrade(GetParam().graus), GetParam().indice); }
+TEST_P(ColunaDoPonteiro, LevaOQuadroAsColunas) { EXPECT_EQ(ColunaGrade(GetParam().graus), GetParam().indice); }
 INSTANTIATE_TEST_SUITE_P(Casos, ColunaDoPonteiro,
                          testing::Values(CasoIndice{"LonMax", LonMax, 0}, CasoIndice{"LonMin", LonMin, 953},
                                          CasoIndice{"53graus", 53.0, 556}),
@@ -47,7 +47,7 @@ class CelulaProporcional : public testing::TestWithParam<CasoCelula> {
 };
 TMatriz CelulaProporcional::grade_;
 
-TEST_P(CelulaProporcional, MapsTheFrameOntoTheLoadedGrid) {
+TEST_P(CelulaProporcional, LevaOQuadroAGradeCarregada) {
   const Celula c = CelulaLocalidade(grade_, GetParam().latitude, GetParam().longitude);
   EXPECT_EQ(c.linha, GetParam().linha);
   EXPECT_EQ(c.coluna, GetParam().coluna);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CelulaProporcional,
                                          CasoCelula{"CantoSudoeste", LatMax, LonMin, 799, 953}),
                          teste::PeloNome());
 
-TEST(CelulaProporcional, FollowsTheSizeOfTheGrid) {
+TEST(CelulaProporcional, SegueOTamanhoDaGrade) {
   TMatriz grade;
   grade.DefinirTamanho(3, 5);
   const Celula c = CelulaLocalidade(grade, LatMax, LonMin);
@@ -79,7 +79,7 @@ class Altitude : public testing::TestWithParam<CasoAltitude> {
   TMatriz grade_;
 };
 
-TEST_P(Altitude, RoundsHalvesToEvenAndClampsToTheGrid) {
+TEST_P(Altitude, ArredondaMeiosAoParELimitaAGrade) {
   EXPECT_EQ(AltitudeGrade(grade_, GetParam().linha, GetParam().coluna), GetParam().metros);
 }
 
@@ -94,17 +94,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, Altitude,
                                                     std::to_string(info.param.coluna));
                          });
 
-TEST_F(Altitude, PointerRowAtTheNorthernEdgeReadsRowZero) {
+TEST_F(Altitude, LinhaDoPonteiroNaBordaNorteLeALinhaZero) {
   EXPECT_EQ(AltitudeGrade(grade_, LinhaGrade(LatMin), ColunaGrade(LonMax)), 100);
 }
 
-TEST(AltitudeIrregular, ClampsToTheRowItReads) {
+TEST(AltitudeIrregular, LimitaALinhaQueLe) {
   TMatriz grade;
   grade.Elementos = {{1.0, 2.0, 3.0}, {4.0}};
   EXPECT_EQ(AltitudeGrade(grade, 1, 2), 4);
 }
 
-TEST(AltitudeGradeVazia, SaysTheGridWasNotLoaded) {
+TEST(AltitudeGradeVazia, DizQueAGradeNaoFoiCarregada) {
   TMatriz vazia;
   TMatriz semColunas;
   semColunas.DefinirTamanho(3, 0);

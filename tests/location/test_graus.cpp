@@ -27,7 +27,7 @@ struct CasoLeitura {
 
 class LeituraDms : public testing::TestWithParam<CasoLeitura> {};
 
-TEST_P(LeituraDms, GivesDegrees) {
+TEST_P(LeituraDms, DaGraus) {
   EXPECT_EQ(DMSParaGraus(GetParam().dms), GetParam().graus) << GetParam().dms;
 }
 
@@ -56,7 +56,7 @@ struct CasoFalha {
 
 class DmsInvalido : public testing::TestWithParam<CasoFalha> {};
 
-TEST_P(DmsInvalido, RaisesTheConversionErrorNamingThePiece) {
+TEST_P(DmsInvalido, LevantaOErroDeConversaoNomeandoOPedaco) {
   try {
     DMSParaGraus(GetParam().dms);
     FAIL() << "accepted " << GetParam().dms;
@@ -84,7 +84,7 @@ struct CasoEscrita {
 
 class EscritaDms : public testing::TestWithParam<CasoEscrita> {};
 
-TEST_P(EscritaDms, TruncatesEachPart) { EXPECT_EQ(GrausParaDMS(GetParam().graus), GetParam().dms); }
+TEST_P(EscritaDms, TruncaCadaParte) { EXPECT_EQ(GrausParaDMS(GetParam().graus), GetParam().dms); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EscritaDms,
                          testing::Values(CasoEscrita{51.2, Dms(51, 12, 0)}, CasoEscrita{LatMin, Dms(27, 5, 0)},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, EscritaDms,
                                          CasoEscrita{LonMax, Dms(57, 38, 29)}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
 
-TEST(EscritaDms, NonFiniteIsAnInvalidOperation) {
+TEST(EscritaDms, NaoFinitoEhOperacaoInvalida) {
   EXPECT_THROW(GrausParaDMS(std::numeric_limits<double>::quiet_NaN()), EPontoFlutuante);
   EXPECT_THROW(GrausParaDMS(std::numeric_limits<double>::infinity()), EPontoFlutuante);
 }
@@ -105,7 +105,7 @@ struct CasoIdaVolta {
 
 class IdaVolta : public testing::TestWithParam<CasoIdaVolta> {};
 
-TEST_P(IdaVolta, GivesTheExpectedText) {
+TEST_P(IdaVolta, DaOTextoEsperado) {
   EXPECT_EQ(GrausParaDMS(DMSParaGraus(GetParam().digitado)), GetParam().devolvido);
 }
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, IdaVolta,
 
 // Over every text of two-digit degrees a round trip loses at most one second
 // and never gains one.
-TEST(IdaVolta, NeverGainsASecond) {
+TEST(IdaVolta, NuncaGanhaUmSegundo) {
   for (int graus = 10; graus <= 99; ++graus)
     for (int minutos = 0; minutos < 60; ++minutos)
       for (int segundos = 0; segundos < 60; ++segundos) {

@@ -68,12 +68,12 @@ struct CasoArquivo {
 
 class ArquivoValido : public BancoLocalidades, public testing::WithParamInterface<CasoArquivo> {};
 
-TEST_P(ArquivoValido, ReadsTheRecordsInFileOrder) {
+TEST_P(ArquivoValido, LeOsRegistrosNaOrdemDoArquivo) {
   banco_.LerArquivo(Gravar(GetParam().bytes));
   EXPECT_EQ(Todos(), GetParam().registros);
 }
 
-TEST_P(ArquivoValido, ReadsTheSameFromAnImageInMemory) {
+TEST_P(ArquivoValido, LeOMesmoDeUmaImagemEmMemoria) {
   banco_.LerImagem(GetParam().bytes, "mem\xF3ria");
   EXPECT_EQ(Todos(), GetParam().registros);
 }
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArquivo{"bytes after the last record", Cabecalho(1) + Registro("Agudo") + "lixo", {{"Agudo", Lat, Lon}}}),
     NomeDoCaso);
 
-TEST_F(BancoLocalidades, ReadsTheLargestCountAsUnsigned) {
+TEST_F(BancoLocalidades, LeAMaiorContagemSemSinal) {
   std::string bytes = Cabecalho(65535);
   for (int i = 0; i < 65534; ++i) bytes += Registro("M");
   bytes += Registro("Ultimo");
@@ -104,21 +104,21 @@ TEST_F(BancoLocalidades, ReadsTheLargestCountAsUnsigned) {
   EXPECT_EQ(ultimo.Nome, "Ultimo");
 }
 
-TEST_F(BancoLocalidades, ReadingAgainReplacesTheRecords) {
+TEST_F(BancoLocalidades, LerDeNovoSubstituiOsRegistros) {
   const std::string caminho = Gravar(Cabecalho(2) + Registro("Agudo") + Registro("Bag\xE9"));
   banco_.LerArquivo(caminho);
   banco_.LerArquivo(caminho);
   EXPECT_EQ(banco_.Quantidade(), 2);
 }
 
-TEST_F(BancoLocalidades, IndexPastTheLastRecordIsAnError) {
+TEST_F(BancoLocalidades, IndiceAlemDoUltimoRegistroEhErro) {
   banco_.LerArquivo(Gravar(Cabecalho(1) + Registro("Agudo")));
   TLocalidade registro{"antes", "", ""};
   EXPECT_THROW(banco_.ObterLocalidade(1, registro), Erro);
   EXPECT_EQ(registro.Nome, "antes");
 }
 
-TEST_F(BancoLocalidades, MissingFileIsNamedAndEmptiesTheDatabase) {
+TEST_F(BancoLocalidades, ArquivoAusenteEhNomeadoEEsvaziaOBanco) {
   banco_.LerArquivo(Gravar(Cabecalho(1) + Registro("Agudo")));
   const std::string ausente = (pasta_.Caminho() / "nada.bin").string();
   for (const std::string& caminho : {ausente, pasta_.Caminho().string()}) {
@@ -140,7 +140,7 @@ struct CasoDanificado {
 
 class ArquivoDanificado : public BancoLocalidades, public testing::WithParamInterface<CasoDanificado> {};
 
-TEST_P(ArquivoDanificado, IsRejectedNamingTheRecordAndLeavesTheDatabaseEmpty) {
+TEST_P(ArquivoDanificado, RecusadoNomeandoORegistroEDeixaOBancoVazio) {
   banco_.LerArquivo(Gravar(Cabecalho(1) + Registro("Agudo")));
   const std::string caminho = Gravar(GetParam().bytes);
   try {
@@ -152,7 +152,7 @@ TEST_P(ArquivoDanificado, IsRejectedNamingTheRecordAndLeavesTheDatabaseEmpty) {
   EXPECT_EQ(banco_.Quantidade(), 0);
 }
 
-TEST_P(ArquivoDanificado, IsRejectedTheSameFromAnImageInMemory) {
+TEST_P(ArquivoDanificado, RecusadoDoMesmoModoDeUmaImagemEmMemoria) {
   banco_.LerImagem(Cabecalho(1) + Registro("Agudo"), "imagem");
   try {
     banco_.LerImagem(GetParam().bytes, "imagem");
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "no registro 1 de 1, o comprimento da longitude (255) excede a capacidade do campo (9)"}),
     NomeDoCaso);
 
-TEST_F(BancoLocalidades, WriterRoundTripKeepsWindows1252Names) {
+TEST_F(BancoLocalidades, IdaEVoltaDoGravadorGuardaNomesWindows1252) {
   const std::vector<TLocalidade> registros = {{"Ca\xE7" "apava do Sul", Lat, Lon},
                                               {"S\xE3o Jo\xE3o do Pol\xEAsine", Lat, Lon},
                                               {Nome68, "33\xB0" "45'00\"", "57\xB0" "38'29\""},
@@ -208,7 +208,7 @@ struct CasoRegistroInvalido {
 
 class RegistroInvalido : public BancoLocalidades, public testing::WithParamInterface<CasoRegistroInvalido> {};
 
-TEST_P(RegistroInvalido, IsRejectedBeforeTheFileIsWritten) {
+TEST_P(RegistroInvalido, RecusadoAntesDeGravarOArquivo) {
   EXPECT_THROW(EscreverArquivoLocalidades(Caminho(), {{"Agudo", Lat, Lon}, GetParam().registro}), Erro);
   EXPECT_FALSE(std::filesystem::exists(Caminho()));
 }
@@ -219,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, RegistroInvalido,
                                          CasoRegistroInvalido{"longitude of 10", {"A", Lat, Lon + " "}}),
                          NomeDoCaso);
 
-TEST_F(BancoLocalidades, WriterRejectsMoreRecordsThanTheCountHolds) {
+TEST_F(BancoLocalidades, GravadorRecusaMaisRegistrosQueAContagem) {
   EXPECT_THROW(EscreverArquivoLocalidades(Caminho(), std::vector<TLocalidade>(65536, {"A", Lat, Lon})), Erro);
   EXPECT_FALSE(std::filesystem::exists(Caminho()));
 }
 
-TEST_F(BancoLocalidades, WriterReportsAFileItCannotCreate) {
+TEST_F(BancoLocalidades, GravadorAvisaOArquivoQueNaoConsegueCriar) {
   EXPECT_THROW(EscreverArquivoLocalidades((pasta_.Caminho() / "falta" / "ERRS.bin").string(), {}), EEntradaSaida);
 }
 

@@ -28,7 +28,7 @@ struct CasoLeitura {
 
 }  // namespace
 
-TEST(LerMatriz, ReadsTheTextFormat) {
+TEST(LerMatriz, LeOFormatoDeTexto) {
   const std::vector<CasoLeitura> casos = {
       {"header with a comment", "2 3 linhas e colunas\n1 2 3\n4 5 6\n", {{{1, 2, 3}, {4, 5, 6}}}, false},
       {"counts truncated", "2.7 1.2\n5\n6\n", {{{5}, {6}}}, false},
@@ -60,7 +60,7 @@ TEST(LerMatriz, ReadsTheTextFormat) {
   }
 }
 
-TEST(LerMatriz, StopsAtDamageWithLineAndText) {
+TEST(LerMatriz, ParaNoDanoComLinhaETexto) {
   struct Caso { const char* nome; std::string texto; int linha; std::string motivo; };
   const Caso casos[] = {
       {"decimal comma", "2 1\n1\n0,5\n", 3, "n\xFAmero inv\xE1lido '0,5'"},
@@ -96,7 +96,7 @@ TEST(LerMatriz, StopsAtDamageWithLineAndText) {
   }
 }
 
-TEST(LerMatriz, EveryDecimalReadsAsFromCharsReadsIt) {
+TEST(LerMatriz, TodoDecimalLidoComoFromCharsOLe) {
   // Short decimals take a quicker road than from_chars; both must agree.
   std::mt19937 gerador(3);
   std::uniform_int_distribution<int> digito(0, 9), quantos(1, 18), moeda(0, 1);
@@ -125,14 +125,14 @@ TEST(LerMatriz, EveryDecimalReadsAsFromCharsReadsIt) {
   }
 }
 
-TEST(LerMatriz, ValuesReadBeforeAFailureStay) {
+TEST(LerMatriz, ValoresLidosAntesDaFalhaFicam) {
   ArquivoMatriz arquivo("2 2\n3 4\nabc\n");
   TMatriz m;
   EXPECT_THROW(arquivo.LerMatriz(m), EMatrizInvalida);
   EXPECT_EQ(m.Elementos, (Matrix{{3, 4}, {0, 0}}));
 }
 
-TEST(TextoMatriz, ReadsBackToTheSameDoubles) {
+TEST(TextoMatriz, LeDeVoltaOsMesmosDoubles) {
   TMatriz m;
   m.Elementos = {{0.1, -0.0, 1.0 / 3.0}, {1e-300, -1.7976931348623157e308, 123456789.125},
                  {std::numeric_limits<double>::denorm_min(), 350, -9999}};
@@ -148,7 +148,7 @@ TEST(TextoMatriz, ReadsBackToTheSameDoubles) {
   EXPECT_FALSE(arquivo.ChegouAoFim());
 }
 
-TEST(TextoMatriz, RefusesWhatCannotBeReadBack) {
+TEST(TextoMatriz, RecusaOQueNaoSeLeriaDeVolta) {
   TMatriz irregular, infinita;
   irregular.Elementos = {{1, 2}, {3}};
   infinita.Elementos = {{std::numeric_limits<double>::infinity()}};
@@ -156,7 +156,7 @@ TEST(TextoMatriz, RefusesWhatCannotBeReadBack) {
   EXPECT_THROW(TextoMatriz(infinita), Erro);
 }
 
-TEST(ImagemArquivo, WritesReadsAndReportsTheSystemCode) {
+TEST(ImagemArquivo, GravaLeEInformaOCodigoDoSistema) {
   teste::PastaTemporaria pasta;
   const std::string caminho = pasta.Texto() + "m.txt";
   TMatriz a, b;

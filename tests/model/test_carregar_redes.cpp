@@ -44,7 +44,7 @@ class CarregarRedesTeste : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(CarregarRedesTeste, ACompleteFolderLoadsExactlyWhatWasWritten) {
+TEST_F(CarregarRedesTeste, PastaCompletaCarregaExatamenteOGravado) {
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
   EXPECT_TRUE(c.Falhas.empty());
   const auto esperadas = RedesFixture(4, 3, 7);
@@ -56,7 +56,7 @@ TEST_F(CarregarRedesTeste, ACompleteFolderLoadsExactlyWhatWasWritten) {
   EXPECT_EQ(c.GradeAltitude.Elementos, GradeFixture(20, 30).Elementos);
 }
 
-TEST_F(CarregarRedesTeste, AMissingFileStopsEverythingAfterIt) {
+TEST_F(CarregarRedesTeste, ArquivoAusenteParaTudoDepoisDele) {
   std::filesystem::remove(pasta.Caminho() / "b2.txt");
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
   for (const auto& rede : c.Redes)
@@ -69,7 +69,7 @@ TEST_F(CarregarRedesTeste, AMissingFileStopsEverythingAfterIt) {
   EXPECT_TRUE(c.Falhas[0].interrompeu);
 }
 
-TEST_F(CarregarRedesTeste, AnUnreadableFileIsRecordedWithTheSystemCode) {
+TEST_F(CarregarRedesTeste, ArquivoIlegivelRegistradoComOCodigoDoSistema) {
   std::filesystem::remove(pasta.Caminho() / "W1.txt");
   std::filesystem::create_directory(pasta.Caminho() / "W1.txt");
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
@@ -79,7 +79,7 @@ TEST_F(CarregarRedesTeste, AnUnreadableFileIsRecordedWithTheSystemCode) {
             "W1.txt: n\xE3o foi poss\xEDvel ler o arquivo (erro 21 do sistema); carga interrompida.");
 }
 
-TEST_F(CarregarRedesTeste, DamageInsideAFileKeepsWhatWasReadAndStops) {
+TEST_F(CarregarRedesTeste, DanoNoArquivoGuardaOLidoEPara) {
   struct Caso { const char* nome; std::string texto; std::string falha; };
   const Caso casos[] = {
       {"decimal comma", Matrizes(7) + "2 1 rede 7\n0.5\n0,5\n",
@@ -106,7 +106,7 @@ TEST_F(CarregarRedesTeste, DamageInsideAFileKeepsWhatWasReadAndStops) {
   EXPECT_EQ(CarregarRedes(pasta.Texto()).Redes[7].b1().Elementos, (Matrix{{0.5}, {0}}));
 }
 
-TEST_F(CarregarRedesTeste, AFileOf47MatricesLeavesTheLastEmptyAndGoesOn) {
+TEST_F(CarregarRedesTeste, ArquivoCom47MatrizesDeixaAUltimaVaziaESegue) {
   Escrever("W3.txt", Matrizes(47));
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
   EXPECT_EQ(c.Redes[46].W3().Elementos, (Matrix{{1}}));
@@ -119,7 +119,7 @@ TEST_F(CarregarRedesTeste, AFileOf47MatricesLeavesTheLastEmptyAndGoesOn) {
   EXPECT_EQ(c.Falhas[0].Texto().substr(0, 35), "W3.txt, linha 95, rede 47 (W3): o a");
 }
 
-TEST_F(CarregarRedesTeste, GridFailuresNameTheGridFile) {
+TEST_F(CarregarRedesTeste, FalhasDaGradeNomeiamOArquivoDaGrade) {
   Escrever("rs_alt.txt", "2 2\n1 2\n3 x\n");
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
   ASSERT_EQ(c.Falhas.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(CarregarRedesTeste, GridFailuresNameTheGridFile) {
   EXPECT_GT(c.Redes[47].maxt().NumLinhas(), 0);
 }
 
-TEST(CarregarRedes, AMissingFolderLeaves48EmptyNetworks) {
+TEST(CarregarRedes, PastaAusenteDeixa48RedesVazias) {
   const ConjuntoRedes c = CarregarRedes("/nonexistent-tormalis-folder/");
   ASSERT_EQ(c.Redes.size(), 48u);
   EXPECT_EQ(c.Redes[0].W1().NumLinhas(), 0);

@@ -38,7 +38,7 @@ TRedeNeura RedeNula(int s3 = 1) {
 
 }  // namespace
 
-TEST(EntradaRede, ReadsPairsAsNegativeDegreesInTheGivenOrder) {
+TEST(EntradaRede, LeParesComoGrausNegativosNaOrdemDada) {
   const TMatriz p = EntradaRede(Dms("27", "05", "00"), Dms("53", "30", "36"), 350);
   EXPECT_EQ(p.Elementos[0][0], -27.0 + -5.0 / 60.0 + -0.0 / 3600.0);
   EXPECT_EQ(p.Elementos[1][0], -53.0 + -30.0 / 60.0 + -36.0 / 3600.0);
@@ -53,7 +53,7 @@ TEST(EntradaRede, ReadsPairsAsNegativeDegreesInTheGivenOrder) {
   EXPECT_EQ(zero.Elementos[2][0], -9999.0);
 }
 
-TEST(EntradaRede, PairsThatAreNotNumbersFailWithTheConvertedText) {
+TEST(EntradaRede, ParesQueNaoSaoNumerosFalhamComOTextoConvertido) {
   struct Caso { std::string latitude, longitude, convertido; };
   const Caso casos[] = {
       {Dms("2a", "00", "00"), Dms("53", "00", "00"), "-2a"},
@@ -72,7 +72,7 @@ TEST(EntradaRede, PairsThatAreNotNumbersFailWithTheConvertedText) {
   }
 }
 
-TEST(Avaliar, ZeroWeightsGivePostmnmxOfB3WhateverThePoint) {
+TEST(Avaliar, PesosZeroDaoPostmnmxDeB3EmQualquerPonto) {
   const TConsulta consulta;
   const TRedeNeura rede = RedeNula();
   for (int32_t altitude : {0, 350, 1200, -9999})
@@ -80,14 +80,14 @@ TEST(Avaliar, ZeroWeightsGivePostmnmxOfB3WhateverThePoint) {
   EXPECT_EQ(consulta.Avaliar(Dms("33", "45", "00"), Dms("49", "41", "30"), 10, rede), 200.0);
 }
 
-TEST(Avaliar, OnlyTheFirstOutputIsReturned) {
+TEST(Avaliar, SoAPrimeiraSaidaVolta) {
   TRedeNeura rede = RedeNula(2);
   rede.mint().Elementos[1][0] = 5000;
   rede.maxt().Elementos[1][0] = 9000;
   EXPECT_EQ(TConsulta().Avaliar(Dms("30", "00", "00"), Dms("53", "00", "00"), 100, rede), 200.0);
 }
 
-TEST(Avaliar, EqualInputLimitsFailInTheScaling) {
+TEST(Avaliar, LimitesIguaisDeEntradaFalhamNaEscala) {
   TRedeNeura rede = RedeNula();
   rede.maxp().Elementos[2][0] = 0;  // altitude limits 0 and 0
   try {
@@ -98,7 +98,7 @@ TEST(Avaliar, EqualInputLimitsFailInTheScaling) {
   }
 }
 
-TEST(Avaliar, MisfitNetworksAreNamedNotEvaluated) {
+TEST(Avaliar, RedesDesencaixadasSaoNomeadasNaoAvaliadas) {
   using Ajuste = std::function<void(TRedeNeura&)>;
   struct Caso { const char* mensagem; Ajuste ajuste; };
   const Caso casos[] = {
@@ -129,7 +129,7 @@ TEST(Avaliar, MisfitNetworksAreNamedNotEvaluated) {
   }
 }
 
-TEST(Avaliar, LargerLimitMatricesAreAccepted) {
+TEST(Avaliar, MatrizesDeLimiteMaioresSaoAceitas) {
   TRedeNeura rede = RedeNula();
   rede.minp().DefinirTamanho(4, 2);
   rede.maxp().DefinirTamanho(4, 2);

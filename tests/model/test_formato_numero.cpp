@@ -6,7 +6,7 @@
 
 using namespace tormalis;
 
-TEST(FormatoNumero, FollowsTheSeparatorsGiven) {
+TEST(FormatoNumero, SegueOsSeparadoresDados) {
   EXPECT_EQ(FormatarNumero(1234.567, 2, {'.', ','}), "1,234.57");
   struct Caso { double valor; int casas; const char* texto; };
   for (auto c : std::vector<Caso>{{1234.567, 2, "1.234,57"}, {98765.4, 0, "98.765"},

@@ -9,7 +9,7 @@
 using namespace tormalis;
 using tormalis::teste::M;
 
-TEST(tansig, IsTheHyperbolicTangentAndSaturates) {
+TEST(tansig, EhATangenteHiperbolicaESatura) {
   const TMatriz n = M({{0}, {0.5}, {-1000}, {1000}, {-6000}});
   const TMatriz a = tansig(n);
   EXPECT_EQ(a.Elementos[0][0], 0.0);
@@ -20,14 +20,14 @@ TEST(tansig, IsTheHyperbolicTangentAndSaturates) {
   EXPECT_EQ(n.Elementos[1][0], 0.5);
 }
 
-TEST(tansig, FollowsTheWrittenFormulaExactly) {
+TEST(tansig, SegueAFormulaEscritaExatamente) {
   for (double x : {0.1, -0.3, 0.7311, -2.5, 4.0}) {
     const double esperado = 2.0 / (1.0 + std::exp(x * -2.0)) - 1.0;
     EXPECT_EQ(tansig(M({{x}})).Elementos[0][0], esperado) << x;
   }
 }
 
-TEST(Escala, ScalesAndUnscalesWithoutClamping) {
+TEST(Escala, EscalaEDesfazSemLimitar) {
   struct Caso { double valor, minimo, maximo, escalado; };
   const Caso tramnmx_[] = {{5, 0, 10, 0}, {0, 0, 10, -1}, {10, 0, 10, 1}, {15, 0, 10, 2}};
   for (const auto& c : tramnmx_)
@@ -40,7 +40,7 @@ TEST(Escala, ScalesAndUnscalesWithoutClamping) {
         << c.escalado;
 }
 
-TEST(Escala, PostmnmxInvertsTramnmx) {
+TEST(Escala, PostmnmxDesfazTramnmx) {
   const TMatriz mn = M({{-33.8}, {-57.7}, {0}});
   const TMatriz mx = M({{-27}, {-49.6}, {1200}});
   const TMatriz x = M({{-29.6833}, {-53.51}, {350}});
@@ -48,7 +48,7 @@ TEST(Escala, PostmnmxInvertsTramnmx) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(y.Elementos[i][0], x.Elementos[i][0], 1e-12);
 }
 
-TEST(Escala, EqualLimitsFailInTramnmx) {
+TEST(Escala, LimitesIguaisFalhamEmTramnmx) {
   struct Caso { double valor; const char* mensagem; };
   for (auto c : {Caso{5, "Floating point division by zero"}, Caso{7, "Invalid floating point operation"}}) {
     try {
@@ -60,13 +60,13 @@ TEST(Escala, EqualLimitsFailInTramnmx) {
   }
 }
 
-TEST(Escala, ShortLimitsAreRefusedNotReadBeyond) {
+TEST(Escala, LimitesCurtosSaoRecusadosSemLerAlem) {
   EXPECT_THROW(tramnmx(M({{1}, {2}, {3}}), M({{0}, {0}}), M({{9}, {9}, {9}})), Erro);
   EXPECT_THROW(postmnmx(M({{1}, {2}}), M({{0}, {0}}), M({{9}})), Erro);
   EXPECT_THROW(tramnmx(M({{1, 2}}), M({{0}}), M({{9}})), Erro);
 }
 
-TEST(purelin, ReturnsTheVeryObject) {
+TEST(purelin, DevolveOProprioObjeto) {
   TMatriz n = M({{1.5}});
   TMatriz& a = purelin(n);
   EXPECT_EQ(&a, &n);

@@ -7,13 +7,13 @@
 using namespace tormalis;
 using tormalis::teste::M;
 
-TEST(TMatriz, NewMatrixHasNoRows) {
+TEST(TMatriz, MatrizNovaNaoTemLinhas) {
   TMatriz m;
   EXPECT_EQ(m.NumLinhas(), 0);
   EXPECT_EQ(m.NumColunas(), 0);
 }
 
-TEST(TMatriz, ResizeKeepsOverlapAndZeroesTheRest) {
+TEST(TMatriz, RedimensionarGuardaOComumEZeraORestante) {
   struct Caso { int32_t linhas, colunas; Matrix esperado; };
   const Caso casos[] = {
       {3, 3, {{1, 2, 0}, {3, 4, 0}, {0, 0, 0}}},
@@ -33,7 +33,7 @@ TEST(TMatriz, ResizeKeepsOverlapAndZeroesTheRest) {
   EXPECT_EQ(nova.Elementos, (Matrix{{0}, {0}, {0}}));
 }
 
-TEST(TMatriz, NegativeSizeIsARangeErrorAndChangesNothing) {
+TEST(TMatriz, TamanhoNegativoEhErroDeFaixaENadaMuda) {
   for (auto [linhas, colunas] : {std::pair{-1, 2}, std::pair{2, -1}}) {
     TMatriz m = M({{1, 2}});
     try {
@@ -46,7 +46,7 @@ TEST(TMatriz, NegativeSizeIsARangeErrorAndChangesNothing) {
   }
 }
 
-TEST(TMatriz, SumOfEqualSizesLeavesOperandsAlone) {
+TEST(TMatriz, SomaDeTamanhosIguaisNaoMexeNosOperandos) {
   const TMatriz a = M({{1, 2, 3}, {4, 5, 6}});
   const TMatriz b = M({{10, 20, 30}, {40, 50, 60}});
   auto r = a.Somar(b);
@@ -56,7 +56,7 @@ TEST(TMatriz, SumOfEqualSizesLeavesOperandsAlone) {
   EXPECT_EQ(b.Elementos, (Matrix{{10, 20, 30}, {40, 50, 60}}));
 }
 
-TEST(TMatriz, ProductOfFittingSizes) {
+TEST(TMatriz, ProdutoDeTamanhosQueEncaixam) {
   auto r = M({{1, 2}}).Multiplicar(M({{3}, {4}}));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->Elementos, (Matrix{{11}}));
@@ -65,14 +65,14 @@ TEST(TMatriz, ProductOfFittingSizes) {
   EXPECT_EQ(coluna->Elementos, (Matrix{{-2}, {-2}}));
 }
 
-TEST(TMatriz, ProductAddsTermsInIncreasingOrder) {
+TEST(TMatriz, ProdutoSomaOsTermosEmOrdemCrescente) {
   // (1e16 + 1) - 1e16 is 0 in doubles when summed left to right, 1 otherwise.
   auto r = M({{1e16, 1, -1e16}}).Multiplicar(M({{1}, {1}, {1}}));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->Elementos[0][0], 0.0);
 }
 
-TEST(TMatriz, MismatchedOrRaggedOperandsGiveNoMatrix) {
+TEST(TMatriz, OperandosDesencaixadosOuIrregularesNaoDaoMatriz) {
   TMatriz irregular = M({{1, 2, 3}, {4}});
   struct Caso { const char* nome; TMatriz a, b; bool soma; };
   const Caso casos[] = {
@@ -89,7 +89,7 @@ TEST(TMatriz, MismatchedOrRaggedOperandsGiveNoMatrix) {
   }
 }
 
-TEST(TMatriz, OverflowIsAFloatingPointError) {
+TEST(TMatriz, EstouroEhErroDePontoFlutuante) {
   EXPECT_THROW(M({{1e308}}).Somar(M({{1e308}})), EPontoFlutuante);
   EXPECT_THROW(M({{1e200}}).Multiplicar(M({{1e200}})), EPontoFlutuante);
   auto r = M({{1e-200}}).Multiplicar(M({{1e-200}}));  // underflow is silent

@@ -8,7 +8,7 @@
 
 using namespace tormalis;
 
-TEST(StrToFloat, ReadsThePlatformSyntax) {
+TEST(StrToFloat, LeASintaxeDaPlataforma) {
   struct Caso { const char* texto; double valor; };
   for (auto c : {Caso{"-29", -29}, Caso{"-5 ", -5}, Caso{" 7", 7}, Caso{"+3", 3},
                  Caso{"1.5E-3", 1.5e-3}, Caso{"-2e+01", -20}, Caso{".5", 0.5}, Caso{"5.", 5},
@@ -17,7 +17,7 @@ TEST(StrToFloat, ReadsThePlatformSyntax) {
   }
 }
 
-TEST(StrToFloat, RejectsWithTheExactMessage) {
+TEST(StrToFloat, RecusaComAMensagemExata) {
   for (const char* texto : {"- 5", "-  ", "-", "0,5", "x1", "", "1e", "+-1"}) {
     try {
       StrToFloat(texto);
@@ -29,7 +29,7 @@ TEST(StrToFloat, RejectsWithTheExactMessage) {
   EXPECT_THROW(StrToFloat("1e400"), EPontoFlutuante);
 }
 
-TEST(StrToInt, ReadsAndRejects) {
+TEST(StrToInt, LeERecusa) {
   EXPECT_EQ(StrToInt("0"), 0);
   EXPECT_EQ(StrToInt("-9999"), -9999);
   EXPECT_EQ(StrToInt(" 42"), 42);
@@ -44,7 +44,7 @@ TEST(StrToInt, ReadsAndRejects) {
   }
 }
 
-TEST(Round, HalvesGoToEven) {
+TEST(Round, MeiosVaoParaOPar) {
   EXPECT_EQ(Round(0.5L), 0);
   EXPECT_EQ(Round(1.5L), 2);
   EXPECT_EQ(Round(-0.5L), 0);
@@ -67,7 +67,7 @@ TEST(Round, DoubleIgualAoEstendido) {
     EXPECT_THROW(Round(v), EPontoFlutuante) << v;
 }
 
-TEST(Dividir, RaisesThePlatformErrors) {
+TEST(Dividir, LevantaOsErrosDaPlataforma) {
   EXPECT_THROW({
     try { Dividir(1.0, 0.0); } catch (const EPontoFlutuante& e) {
       EXPECT_STREQ(e.what(), "Floating point division by zero"); throw; }
@@ -83,7 +83,7 @@ TEST(Dividir, RaisesThePlatformErrors) {
   EXPECT_EQ(Dividir(1e-308, 1e300), 0.0);  // underflow is silent
 }
 
-TEST(Cp1252, RoundTripsAccentsAndSigns) {
+TEST(Cp1252, IdaEVoltaDeAcentosESinais) {
   const std::string utf8 = "Água Santa São José dos Ausentes 29°41'00\" €";
   std::string cp = Utf8ParaCp1252(utf8);
   EXPECT_EQ(static_cast<unsigned char>(cp[0]), 0xC1);

@@ -68,7 +68,7 @@ double Referencia(int dd1, int mm1, int ss1, int dd2, int mm2, int ss2, int alti
 
 }  // namespace
 
-TEST(CalcularErosividadeRede, AnnualEntriesSumTheMonths) {
+TEST(CalcularErosividadeRede, AnuaisSomamOsMeses) {
   struct Caso { const char* nome; std::function<double(int)> valor; };
   const Caso casos[] = {
       {"every network gives 1", [](int) { return 1.0; }},
@@ -84,7 +84,7 @@ TEST(CalcularErosividadeRede, AnnualEntriesSumTheMonths) {
   }
 }
 
-TEST(CalcularErosividadeRede, NoDataAltitudeGivesZerosWithoutEvaluating) {
+TEST(CalcularErosividadeRede, AltitudeSemDadoDaZerosSemAvaliar) {
   TabelaErosividade tabela;
   tabela.fill(5.0);
   // Empty networks would fail if any were evaluated.
@@ -98,7 +98,7 @@ TEST(CalcularErosividadeRede, NoDataAltitudeGivesZerosWithoutEvaluating) {
   }
 }
 
-TEST(CalcularErosividadeRede, EqualsAPlainEvaluationOfTheSameNetworks) {
+TEST(CalcularErosividadeRede, IgualAAvaliacaoSimplesDasMesmasRedes) {
   const auto redes = teste::RedesFixture(6, 5, 11);
   struct Ponto { int dd1, mm1, ss1, dd2, mm2, ss2, altitude; };
   const Ponto pontos[] = {{27, 5, 0, 53, 30, 36, 350}, {33, 45, 0, 57, 38, 30, 5},
@@ -118,7 +118,7 @@ TEST(CalcularErosividadeRede, EqualsAPlainEvaluationOfTheSameNetworks) {
   }
 }
 
-TEST(CalcularErosividadeRede, AFailureKeepsEarlierMonthsAndZeroesTheRest) {
+TEST(CalcularErosividadeRede, FalhaGuardaOsMesesAnterioresEZeraORestante) {
   auto redes = RedesConstantes([](int i) { return double(i + 1); });
   redes[5].W2() = TMatriz();
   TabelaErosividade tabela;
@@ -141,7 +141,7 @@ TEST(CalcularErosividadeRede, AFailureKeepsEarlierMonthsAndZeroesTheRest) {
   for (double v : tabela) EXPECT_EQ(v, 0.0);
 }
 
-TEST(CalcularErosividadeRede, ASetShortOfNetworksIsRefused) {
+TEST(CalcularErosividadeRede, ConjuntoComRedesDeMenosEhRecusado) {
   auto redes = RedesConstantes([](int) { return 1.0; });
   redes.pop_back();
   TabelaErosividade tabela;

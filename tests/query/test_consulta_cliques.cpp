@@ -177,7 +177,7 @@ class CasosClique : public ::testing::TestWithParam<CasoClique>, protected Janel
   static void TearDownTestSuite() { ApagarPasta(); }
 };
 
-TEST_P(CasosClique, ThePersonSeesWhatTheControlDoes) {
+TEST_P(CasosClique, APessoaVeOQueOControleFaz) {
   Abrir();
   FocoNeutro();
   const CasoClique& caso = GetParam();
@@ -413,7 +413,7 @@ class CasosTecla : public ::testing::TestWithParam<CasoTecla>, protected JanelaD
   static void TearDownTestSuite() { ApagarPasta(); }
 };
 
-TEST_P(CasosTecla, ThePersonSeesWhatTheKeyDoes) {
+TEST_P(CasosTecla, APessoaVeOQueATeclaFaz) {
   Abrir();
   FocoNeutro();
   const CasoTecla& caso = GetParam();
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosTecla, ::testing::ValuesIn(Teclas()),
 
 // A fresh window starts in the latitude box; Tab walks the controls in the
 // window's order and comes back round.
-TEST(JanelaComoPessoa, TabWalksTheControlsInOrder) {
+TEST(JanelaComoPessoa, TabPercorreOsControlesEmOrdem) {
   JanelaDoUsuario::CriarPasta();
   JanelaDoUsuario usuario;
   usuario.Abrir();
@@ -525,7 +525,7 @@ TEST(JanelaComoPessoa, TabWalksTheControlsInOrder) {
 namespace {
 
 // Escape closes the report and the about box, as it closes the help.
-TEST(JanelaComoPessoa, EscapeClosesTheReportAndTheAboutBox) {
+TEST(JanelaComoPessoa, EscapeFechaORelatorioEASobre) {
   JanelaDoUsuario::CriarPasta();
   JanelaDoUsuario usuario;
   usuario.Abrir();

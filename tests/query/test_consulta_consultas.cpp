@@ -65,7 +65,7 @@ class Consultas : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Consultas, PickingAnEntryQueriesItsRecord) {
+TEST_F(Consultas, EscolherUmaEntradaConsultaSeuRegistro) {
   const auto registros = LocalidadesFixture();
   janela->LBLocalidade->setCurrentRow(7);
   const EstadoConsulta& estado = janela->Estado();
@@ -79,7 +79,7 @@ TEST_F(Consultas, PickingAnEntryQueriesItsRecord) {
   EXPECT_EQ(TextoCaixa(*janela, 48), FormatarNumero(estado.Erosividade()[48], 2, kSeparadoresBrasil));
 }
 
-TEST_F(Consultas, ARecordOutsideTheFrameIsRejectedAndChangesNothing) {
+TEST_F(Consultas, RegistroForaDoQuadroEhRecusadoENadaMuda) {
   const EstadoConsulta antes = janela->Estado();
   const Vista vistaAntes = Vendo();
   const auto registros = LocalidadesFixture();
@@ -100,7 +100,7 @@ TEST_F(Consultas, ARecordOutsideTheFrameIsRejectedAndChangesNothing) {
   }
 }
 
-TEST_F(Consultas, ACellWithoutDataGivesZerosAndTheAltitudeBoxShowsZero) {
+TEST_F(Consultas, CelulaSemDadoDaZerosEACaixaDeAltitudeMostraZero) {
   janela->LBLocalidade->setCurrentRow(kIndiceSemDados);
   ASSERT_TRUE(mensagens.lista.empty());
   EXPECT_EQ(janela->Estado().AltitudeM(), -9999);
@@ -110,7 +110,7 @@ TEST_F(Consultas, ACellWithoutDataGivesZerosAndTheAltitudeBoxShowsZero) {
     EXPECT_EQ(TextoCaixa(*janela, slot), slot % 4 < 2 ? "0,00" : "0");
 }
 
-TEST_F(Consultas, TypedCoordinatesAreShownAsTypedAndComputedInNormalForm) {
+TEST_F(Consultas, CoordenadasDigitadasMostradasComoDigitadasECalculadasNaFormaNormal) {
   const std::string lat = DMS(29, 35, 0), lon = DMS(54, 75, 0);
   const int indice = janela->Estado().IndiceLocalidade();
   Calcular(lat, lon, 300);
@@ -136,7 +136,7 @@ TEST_F(Consultas, TypedCoordinatesAreShownAsTypedAndComputedInNormalForm) {
   EXPECT_EQ(TextoCaixa(*janela, 2), FormatarNumero(esperada[2], 0, kSeparadoresBrasil));
 }
 
-TEST_F(Consultas, TheResetTextFailsAtTheLatitude) {
+TEST_F(Consultas, OTextoInicialFalhaNaLatitude) {
   const EstadoConsulta antes = janela->Estado();
   Calcular(kZero, kZero, 0);
   ASSERT_EQ(mensagens.lista.size(), 1u);
@@ -145,13 +145,13 @@ TEST_F(Consultas, TheResetTextFailsAtTheLatitude) {
   EXPECT_TRUE(janela->Mira->Ex->isVisible());
 }
 
-TEST_F(Consultas, ABlankPositionIsAConversionError) {
+TEST_F(Consultas, PosicaoEmBrancoEhErroDeConversao) {
   Calcular("29\xB0  '00\"", DMS(55, 0, 0), 0);
   ASSERT_EQ(mensagens.lista.size(), 1u);
   EXPECT_EQ(mensagens.lista[0].texto, "'  ' is not a valid floating point value.");
 }
 
-TEST_F(Consultas, OutsideTheStateHidesTheCrosshairAndKeepsTheWholePreviousQuery) {
+TEST_F(Consultas, ForaDoEstadoEscondeAMiraEGuardaAConsultaAnteriorInteira) {
   const EstadoConsulta antes = janela->Estado();
   const Vista vistaAntes = Vendo();
   const double miraX = janela->MiraX(), miraY = janela->MiraY();
@@ -175,7 +175,7 @@ TEST_F(Consultas, OutsideTheStateHidesTheCrosshairAndKeepsTheWholePreviousQuery)
 
 // The previous query's name would put the point in a municipality it is
 // not in (the lagoon: see test_consulta_lagoa).
-TEST_F(Consultas, APointInNoMunicipalityHasNoName) {
+TEST_F(Consultas, PontoForaDeMunicipioNaoTemNome) {
   ASSERT_FALSE(janela->Estado().Localidade().empty());
   Calcular(DMS(30, 0, 0), DMS(53, 0, 0), 50);
   ASSERT_TRUE(mensagens.lista.empty());
@@ -184,7 +184,7 @@ TEST_F(Consultas, APointInNoMunicipalityHasNoName) {
   EXPECT_EQ(janela->Estado().Localidade(), kNomeLeste);
 }
 
-TEST_F(Consultas, TheAltitudeBoxNeverShowsANegativeValue) {
+TEST_F(Consultas, ACaixaDeAltitudeNuncaMostraNegativo) {
   janela->spbAlt->setValue(-5);
   EXPECT_EQ(janela->spbAlt->value(), 0);
   janela->spbAlt->setFocus();

@@ -23,7 +23,7 @@
 using namespace tormalis;
 using namespace tormalis::teste;
 
-TEST(EditMascara, ReadsNineCharactersWithBlanksForEmptyPositions) {
+TEST(EditMascara, LeNoveCaracteresComBrancosNasPosicoesVazias) {
   EditMascara edit(nullptr);
   EXPECT_EQ(edit.Texto(), "  \xB0  '  \"");
   struct Caso { std::string escrito, lido; };
@@ -39,7 +39,7 @@ TEST(EditMascara, ReadsNineCharactersWithBlanksForEmptyPositions) {
   }
 }
 
-TEST(EditMascara, TypingFillsDigitsAndSignsButNoLetters) {
+TEST(EditMascara, DigitarPoeDigitosESinaisMasNaoLetras) {
   EditMascara edit(nullptr);
   edit.show();
   edit.setFocus();
@@ -48,7 +48,7 @@ TEST(EditMascara, TypingFillsDigitsAndSignsButNoLetters) {
   EXPECT_EQ(edit.Texto(), "31\xB0-5'  \"");
 }
 
-TEST(EditMascara, EditingShowsEmptyPositionsAsUnderscoresOnly) {
+TEST(EditMascara, EditandoMostraPosicoesVaziasSoComoSublinhados) {
   EditMascara edit(nullptr);
   edit.DefinirTexto("29\xB0  '00\"");
   edit.show();
@@ -62,7 +62,7 @@ TEST(EditMascara, EditingShowsEmptyPositionsAsUnderscoresOnly) {
   EXPECT_EQ(edit.displayText(), ParaQString("29\xB0  '00\""));
 }
 
-TEST(EditGiro, HasNoRangeStepsByOneAndReadsANonIntegerAsZero) {
+TEST(EditGiro, SemFaixaPassoUmENaoInteiroLidoComoZero) {
   EditGiro giro(nullptr);
   EXPECT_EQ(giro.value(), 0);
   giro.setValue(-9999);
@@ -87,7 +87,7 @@ TEST(EditGiro, HasNoRangeStepsByOneAndReadsANonIntegerAsZero) {
   EXPECT_NE(edit->text(), "a");
 }
 
-TEST(PainelResultados, EachSlotGoesToItsBoxOnItsTab) {
+TEST(PainelResultados, CadaPosicaoVaiParaSuaCaixaNaSuaAba) {
   PainelResultados painel(nullptr);
   const char* abas[] = {"Janeiro", "Fevereiro", "Marco", "Abril", "Maio", "Junho", "Julho",
                         "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro", "Anual"};
@@ -108,7 +108,7 @@ TEST(PainelResultados, EachSlotGoesToItsBoxOnItsTab) {
   }
 }
 
-TEST(PainelResultados, GroupsAndLabelsOfOneTab) {
+TEST(PainelResultados, GruposERotulosDeUmaAba) {
   PainelResultados painel(nullptr);
   QWidget* folha = painel.widget(0);
   const auto grupos = folha->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
@@ -142,7 +142,7 @@ QRect Tinta(const QImage& imagem) {
 
 // On every tab the "30" of EI30 reads as a subscript of the caption "EI":
 // tall enough to read, right after the caption, its foot below the caption's.
-TEST(PainelResultados, TheThirtyOfEi30IsALegibleSubscriptOfTheCaption) {
+TEST(PainelResultados, OTrintaDeEi30EhSubscritoLegivelDoTitulo) {
   QWidget janela;
   janela.setFont(FonteJanela());
   PainelResultados painel(&janela);
@@ -178,7 +178,7 @@ TEST(PainelResultados, TheThirtyOfEi30IsALegibleSubscriptOfTheCaption) {
   }
 }
 
-TEST(PainelResultados, FormatsKeWithTwoDecimalsAndEiWhole) {
+TEST(PainelResultados, FormataKeComDuasDecimaisEEiInteiro) {
   PainelResultados painel(nullptr);
   struct Caso { double valor; const char* ke; const char* ei; };
   for (const Caso& c : std::vector<Caso>{{1234.567, "1.234,57", "1.235"},
@@ -197,7 +197,7 @@ TEST(PainelResultados, FormatsKeWithTwoDecimalsAndEiWhole) {
   }
 }
 
-TEST(MiraConsulta, PlacesLinesAndLabelsFromThePixel) {
+TEST(MiraConsulta, PoeLinhasERotulosAPartirDoPixel) {
   QWidget janela;
   QWidget painel(&janela);
   painel.setGeometry(8, 6, 452, 452);

@@ -52,7 +52,7 @@ class AjudaVista : public ServicoAjuda {
 
 }  // namespace
 
-TEST_F(Inicio, OpensWithEntry306QueriedAndShown) {
+TEST_F(Inicio, AbreComAEntrada306ConsultadaEMostrada) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   EXPECT_TRUE(mensagens.lista.empty());
@@ -105,7 +105,7 @@ TEST_F(Inicio, OpensWithEntry306QueriedAndShown) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Inicio, SetUpRunsOnlyOnce) {
+TEST_F(Inicio, PreparacaoSoRodaUmaVez) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   janela->LBLocalidade->setCurrentRow(3);
@@ -116,7 +116,7 @@ TEST_F(Inicio, SetUpRunsOnlyOnce) {
   EXPECT_EQ(janela->Estado().IndiceLocalidade(), 3);
 }
 
-TEST_F(Inicio, WithoutTheDataFolderTheInputsStayDisabledAfterOneErrorBox) {
+TEST_F(Inicio, SemAPastaDeDadosAsEntradasFicamDesabilitadasDepoisDeUmErro) {
   auto janela = AbrirJanela(pasta);
   ASSERT_EQ(mensagens.lista.size(), 1u);
   EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Erro);
@@ -142,7 +142,7 @@ TEST_F(Inicio, WithoutTheDataFolderTheInputsStayDisabledAfterOneErrorBox) {
   EXPECT_EQ(mensagens.lista.size(), 1u);
 }
 
-TEST_F(Inicio, AMissingLocalityFileIsReportedAndTheListStaysEmpty) {
+TEST_F(Inicio, ArquivoDeLocalidadesAusenteEhAvisadoEAListaFicaVazia) {
   CriarPastaDadosFixture(pasta.Caminho());
   std::filesystem::remove(pasta.Caminho() / "Dados" / "ERRS.bin");
   auto janela = AbrirJanela(pasta);
@@ -156,7 +156,7 @@ TEST_F(Inicio, AMissingLocalityFileIsReportedAndTheListStaysEmpty) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Inicio, AShortLocalityFileQueriesItsFirstEntry) {
+TEST_F(Inicio, ArquivoDeLocalidadesCurtoConsultaSuaPrimeiraEntrada) {
   CriarPastaDadosFixture(pasta.Caminho(), 5);
   auto janela = AbrirJanela(pasta);
   EXPECT_TRUE(mensagens.lista.empty());
@@ -166,7 +166,7 @@ TEST_F(Inicio, AShortLocalityFileQueriesItsFirstEntry) {
   EXPECT_FALSE(TextoCaixa(*janela, 0).empty());
 }
 
-TEST_F(Inicio, AnEmptyLocalityFileHidesTheListAndQueriesNothing) {
+TEST_F(Inicio, ArquivoDeLocalidadesVazioEscondeAListaENaoConsulta) {
   CriarPastaDadosFixture(pasta.Caminho(), 0);
   auto janela = AbrirJanela(pasta);
   EXPECT_TRUE(mensagens.lista.empty());
@@ -175,7 +175,7 @@ TEST_F(Inicio, AnEmptyLocalityFileHidesTheListAndQueriesNothing) {
   EXPECT_EQ(TextoCaixa(*janela, 0), "");
 }
 
-TEST_F(Inicio, AnIncompleteLoadIsShownOnceInAWarning) {
+TEST_F(Inicio, CargaIncompletaMostradaUmaVezNumAviso) {
   CriarPastaDadosFixture(pasta.Caminho());
   std::filesystem::remove(pasta.Caminho() / "Dados" / "b2.txt");
   auto janela = AbrirJanela(pasta);
@@ -186,7 +186,7 @@ TEST_F(Inicio, AnIncompleteLoadIsShownOnceInAWarning) {
   EXPECT_EQ(mensagens.Textos(Mensagem::Tipo::Erro).size(), 1u);
 }
 
-TEST_F(Inicio, FecharRecordsTheSelectedEntryAndCloses) {
+TEST_F(Inicio, FecharGuardaAEntradaEscolhidaEFecha) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   janela->LBLocalidade->setCurrentRow(12);
@@ -195,7 +195,7 @@ TEST_F(Inicio, FecharRecordsTheSelectedEntryAndCloses) {
   EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(Inicio, EnterInAnEditPressesFecharButOnAButtonPressesThatButton) {
+TEST_F(Inicio, EnterNumaCaixaApertaFecharMasNumBotaoApertaEsseBotao) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   janela->PrecLaAux->DefinirTexto("00\xB0" "00'00\"");
@@ -207,7 +207,7 @@ TEST_F(Inicio, EnterInAnEditPressesFecharButOnAButtonPressesThatButton) {
   EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(Inicio, EnterInTheAltitudeBoxAndTheListPressesFecharToo) {
+TEST_F(Inicio, EnterNaAltitudeENaListaTambemApertaFechar) {
   CriarPastaDadosFixture(pasta.Caminho());
   for (int alvo = 0; alvo < 2; ++alvo) {
     auto janela = AbrirJanela(pasta);
@@ -218,7 +218,7 @@ TEST_F(Inicio, EnterInTheAltitudeBoxAndTheListPressesFecharToo) {
   }
 }
 
-TEST_F(Inicio, F1AsksForTheHelpContextOfTheFocusedControlOrItsParents) {
+TEST_F(Inicio, F1PedeAAjudaDoControleComFocoOuDeSeusPais) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   auto ajuda = std::make_shared<AjudaVista>();

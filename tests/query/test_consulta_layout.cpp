@@ -43,7 +43,7 @@ QString Legenda(QWidget* controle) {
 
 }  // namespace
 
-TEST_F(ConsultaCriada, ControlsStandWhereTheyBelongWithTheirCaptionsAndStates) {
+TEST_F(ConsultaCriada, ControlesNoLugarComSeusTitulosEEstados) {
   struct Caso {
     const char* nome;
     QRect geometria;
@@ -84,7 +84,7 @@ TEST_F(ConsultaCriada, ControlsStandWhereTheyBelongWithTheirCaptionsAndStates) {
   }
 }
 
-TEST_F(ConsultaCriada, ParentsPutTheCrosshairAboveTheMapAndTheInputsInTheirGroup) {
+TEST_F(ConsultaCriada, PaisPoemAMiraSobreOMapaEAsEntradasNoSeuGrupo) {
   QWidget* cliente = janela.centralWidget();
   EXPECT_EQ(cliente->size(), QSize(746, 553));
   for (const char* nome : {"GroupBox2", "BtnRelat", "Panel4", "BtnOk", "Panel3", "Ex", "Ey",
@@ -104,7 +104,7 @@ TEST_F(ConsultaCriada, ParentsPutTheCrosshairAboveTheMapAndTheInputsInTheirGroup
   EXPECT_GT(noMapa.indexOf(Controle("PanelLon")), noMapa.indexOf(janela.Map1));
 }
 
-TEST_F(ConsultaCriada, WindowIsFixedTitledAndWithoutMaximiseButton) {
+TEST_F(ConsultaCriada, JanelaFixaComTituloESemMaximizar) {
   EXPECT_EQ(janela.windowTitle(), "Tormalis RS");
   EXPECT_FALSE(janela.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(janela.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -114,7 +114,7 @@ TEST_F(ConsultaCriada, WindowIsFixedTitledAndWithoutMaximiseButton) {
   EXPECT_EQ(QFontInfo(janela.font()).pixelSize(), 11);
 }
 
-TEST_F(ConsultaCriada, LabelsLeadToTheirInputsAndInputsCarryTheirHints) {
+TEST_F(ConsultaCriada, RotulosLevamAsEntradasEEntradasTemSuasDicas) {
   EXPECT_EQ(janela.Label18->buddy(), janela.PrecLaAux);
   EXPECT_EQ(janela.Label17->buddy(), janela.PrecLoAux);
   EXPECT_EQ(janela.Label2->buddy(), janela.spbAlt);
@@ -128,7 +128,7 @@ TEST_F(ConsultaCriada, LabelsLeadToTheirInputsAndInputsCarryTheirHints) {
   EXPECT_FALSE(janela.LBLocalidade->isSortingEnabled());
 }
 
-TEST_F(ConsultaCriada, TabOrderRunsThroughTheInputsThenTheButtonsAndTheList) {
+TEST_F(ConsultaCriada, OrdemDoTabPassaPelasEntradasBotoesELista) {
   const std::vector<QWidget*> ordem{janela.PrecLaAux, janela.PrecLoAux, janela.spbAlt,
                                     janela.Calculalalo, janela.BtnRelat, janela.LBLocalidade,
                                     janela.BtnOk, janela.PageControl1};
@@ -142,7 +142,7 @@ TEST_F(ConsultaCriada, TabOrderRunsThroughTheInputsThenTheButtonsAndTheList) {
   EXPECT_EQ(vistos, ordem);
 }
 
-TEST_F(ConsultaCriada, HelpContextSevenWhereTheWindowGivesIt) {
+TEST_F(ConsultaCriada, ContextoDeAjudaSeteOndeAJanelaODa) {
   for (QWidget* controle : std::initializer_list<QWidget*>{
            janela.GroupBox2, janela.PrecLaAux, janela.PrecLoAux, janela.Panel4, janela.Panel3,
            janela.LBLocalidade, janela.Calculalalo, janela.BtnOk, janela.BtnRelat})
@@ -150,7 +150,7 @@ TEST_F(ConsultaCriada, HelpContextSevenWhereTheWindowGivesIt) {
   EXPECT_FALSE(janela.PageControl1->property(kPropriedadeContextoAjuda).isValid());
 }
 
-TEST_F(ConsultaCriada, MenuShowsTheReportItemDisabledAndThreeHelpItems) {
+TEST_F(ConsultaCriada, MenuMostraORelatorioDesabilitadoETresItensDeAjuda) {
   const auto barra = janela.menuBar()->actions();
   ASSERT_EQ(barra.size(), 2);
   EXPECT_EQ(barra[0], janela.Relatrio1);
@@ -172,7 +172,7 @@ TEST_F(ConsultaCriada, MenuShowsTheReportItemDisabledAndThreeHelpItems) {
   EXPECT_EQ(janela.Contedo1->text(), ParaQString("&Conte\xFA" "do"));
 }
 
-TEST_F(ConsultaCriada, FecharIsTheDefaultButton) {
+TEST_F(ConsultaCriada, FecharEhOBotaoPadrao) {
   EXPECT_TRUE(janela.BtnOk->isDefault());
   EXPECT_FALSE(janela.Calculalalo->isDefault());
   EXPECT_FALSE(janela.BtnRelat->isDefault());

@@ -47,7 +47,7 @@ class Menus : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Menus, TheReportShowsTheCurrentQueryAndLeavesTheMapAsItWas) {
+TEST_F(Menus, ORelatorioMostraAConsultaAtualEDeixaOMapaComoEstava) {
   const int camadas = janela->ModeloMapa().Layers.Quantidade();
   const std::function<void()> acoes[] = {[&] { janela->BtnRelat->click(); },
                                          [&] { janela->VerRelatorio->trigger(); }};
@@ -69,7 +69,7 @@ TEST_F(Menus, TheReportShowsTheCurrentQueryAndLeavesTheMapAsItWas) {
   EXPECT_TRUE(mensagens.lista.empty());
 }
 
-TEST_F(Menus, BackFromAModalWindowNothingIsSetUpAgain) {
+TEST_F(Menus, NaVoltaDeUmaJanelaModalNadaEhPreparadoDeNovo) {
   janela->LBLocalidade->setCurrentRow(5);
   janela->PrecLaAux->DefinirTexto("31\xB0" "00'00\"");
   const EstadoConsulta estado = janela->Estado();
@@ -83,13 +83,13 @@ TEST_F(Menus, BackFromAModalWindowNothingIsSetUpAgain) {
   EXPECT_EQ(janela->findChild<QLineEdit*>("Edit5")->text(), caixa);
 }
 
-TEST_F(Menus, SobreShowsTheAboutBox) {
+TEST_F(Menus, SobreMostraACaixaSobre) {
   EXPECT_TRUE(ComJanelaModal([&] { janela->Sobre1->trigger(); }, [](QWidget* modal) {
     EXPECT_NE(dynamic_cast<TFSobreErosividade*>(modal), nullptr);
   }));
 }
 
-TEST_F(Menus, TheHiddenHelpItemsAskTheHelp) {
+TEST_F(Menus, OsItensOcultosDeAjudaPedemAAjuda) {
   auto ajuda = std::make_shared<AjudaVista>();
   janela->DefinirAjuda(ajuda);
   janela->Contedo1->trigger();

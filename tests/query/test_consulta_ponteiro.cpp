@@ -71,7 +71,7 @@ class Ponteiro : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Ponteiro, InsideTheStateTheEditsFollowThePointer) {
+TEST_F(Ponteiro, DentroDoEstadoAsCaixasSeguemOPonteiro) {
   const EstadoConsulta antes = janela->Estado();
   const int exLeft = janela->Mira->ExLeft();
   const QPoint pixel = PixelDoPonto(kPontoLeste);
@@ -89,7 +89,7 @@ TEST_F(Ponteiro, InsideTheStateTheEditsFollowThePointer) {
   EXPECT_TRUE(mensagens.lista.empty());
 }
 
-TEST_F(Ponteiro, OutsideTheStateTheEditsAndTheAltitudeAreReset) {
+TEST_F(Ponteiro, ForaDoEstadoAsCaixasEAAltitudeVoltamAoInicio) {
   MoverPonteiro(*janela, PixelDoPonto(kPontoLeste));
   const EstadoConsulta dentro = janela->Estado();
   MoverPonteiro(*janela, PixelDoPonto(kPontoFora));
@@ -100,7 +100,7 @@ TEST_F(Ponteiro, OutsideTheStateTheEditsAndTheAltitudeAreReset) {
   EXPECT_EQ(janela->Estado(), dentro);
 }
 
-TEST_F(Ponteiro, AReleaseAfterAMoveInsidePicksThePoint) {
+TEST_F(Ponteiro, SoltarDepoisDeMoverDentroEscolheOPonto) {
   const QPoint pixel = PixelDoPonto(kPontoLeste);
   Escolher(pixel);
   ASSERT_TRUE(mensagens.lista.empty());
@@ -128,7 +128,7 @@ TEST_F(Ponteiro, AReleaseAfterAMoveInsidePicksThePoint) {
   EXPECT_EQ(Cursor(), Qt::CrossCursor);
 }
 
-TEST_F(Ponteiro, EveryButtonPicks) {
+TEST_F(Ponteiro, TodoBotaoEscolhe) {
   for (Qt::MouseButton botao : {Qt::RightButton, Qt::MiddleButton}) {
     const QPoint pixel = PixelDoPonto(botao == Qt::RightButton ? kPontoLeste : kPontoOeste);
     Escolher(pixel, botao);
@@ -137,7 +137,7 @@ TEST_F(Ponteiro, EveryButtonPicks) {
   }
 }
 
-TEST_F(Ponteiro, ASecondReleaseWithoutAMoveDoesNothing) {
+TEST_F(Ponteiro, SegundoSoltarSemMoverNaoFazNada) {
   Escolher(PixelDoPonto(kPontoLeste));
   const EstadoConsulta depois = janela->Estado();
   janela->LBLocalidade->setCurrentRow(4);
@@ -148,7 +148,7 @@ TEST_F(Ponteiro, ASecondReleaseWithoutAMoveDoesNothing) {
   EXPECT_EQ(janela->LBLocalidade->currentRow(), 4);
 }
 
-TEST_F(Ponteiro, AReleaseOutsideAfterAMoveInsideComputesTheLastInsidePoint) {
+TEST_F(Ponteiro, SoltarForaDepoisDeMoverDentroCalculaOUltimoPontoDentro) {
   const int32_t altitudeDaConsulta = janela->Estado().AltitudeM();
   const QPoint dentro = PixelDoPonto(kPontoLeste);
   MoverPonteiro(*janela, dentro);
@@ -162,7 +162,7 @@ TEST_F(Ponteiro, AReleaseOutsideAfterAMoveInsideComputesTheLastInsidePoint) {
   EXPECT_EQ(Cursor(), Qt::CrossCursor);
 }
 
-TEST_F(Ponteiro, APickInAGapHasNoName) {
+TEST_F(Ponteiro, EscolhaNumVaoNaoTemNome) {
   Escolher(PixelDoPonto(kPontoOeste));
   ASSERT_EQ(janela->Estado().Localidade(), kNomeOeste);
   const QPoint faixa = PixelDoPonto(kPontoFaixa);

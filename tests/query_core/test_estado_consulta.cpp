@@ -34,7 +34,7 @@ EstadoConsulta EstadoAnterior() {
   return e;
 }
 
-TEST(EstadoConsulta, StartsEmpty) {
+TEST(EstadoConsulta, ComecaVazio) {
   const EstadoConsulta e;
   EXPECT_EQ(e.Latitude(), "");
   EXPECT_EQ(e.Longitude(), "");
@@ -67,7 +67,7 @@ class LimitesDoQuadro : public testing::TestWithParam<CasoLimite> {
   }
 };
 
-TEST_P(LimitesDoQuadro, AcceptsOnlyPointsInsideTheFrame) {
+TEST_P(LimitesDoQuadro, AceitaSoPontosDentroDoQuadro) {
   const CasoLimite& c = GetParam();
   const bool latitude = c.eixo == Eixo::Latitude;
   EstadoConsulta e = EstadoAnterior();
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLimite{Eixo::Longitude, Reset, false}),
     [](const auto& info) { return NomeEixo(info.param.eixo) + "_" + teste::NomeDeCaso(info.param.texto); });
 
-TEST(EstadoConsulta, TextThatIsNotANumberStoresNothing) {
+TEST(EstadoConsulta, TextoQueNaoEhNumeroNaoGuardaNada) {
   EstadoConsulta e = EstadoAnterior();
   const EstadoConsulta antes = e;
   EXPECT_THROW(e.SetLatitude("2a\xB0" "00'00\""), EConversao);
@@ -119,7 +119,7 @@ struct CasoGraus {
 
 class GrausDoPonto : public testing::TestWithParam<CasoGraus> {};
 
-TEST_P(GrausDoPonto, StoresDegreesWithTheirTextOrIgnoresThem) {
+TEST_P(GrausDoPonto, GuardaGrausComSeuTextoOuOsIgnora) {
   const CasoGraus& c = GetParam();
   EstadoConsulta e = EstadoAnterior();
   const EstadoConsulta antes = e;
@@ -161,7 +161,7 @@ struct CasoAltitude {
 
 class AltitudeDigitada : public testing::TestWithParam<CasoAltitude> {};
 
-TEST_P(AltitudeDigitada, KeepsTheTextAsTyped) {
+TEST_P(AltitudeDigitada, GuardaOTextoComoDigitado) {
   EstadoConsulta e;
   e.SetAltitude(GetParam().texto);
   EXPECT_EQ(e.AltitudeM(), GetParam().metros);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AltitudeDigitada,
                                          CasoAltitude{" 12", 12}, CasoAltitude{"+7", 7}),
                          [](const auto& info) { return "Texto_" + teste::NomeDeCaso(info.param.texto); });
 
-TEST(EstadoConsulta, AltitudeInMetresWritesItsText) {
+TEST(EstadoConsulta, AltitudeEmMetrosEscreveSeuTexto) {
   EstadoConsulta e = EstadoAnterior();
   e.SetAltitudeM(-9999);
   EXPECT_EQ(e.AltitudeM(), -9999);
