@@ -4,6 +4,7 @@
 #include "cli/Argumentos.h"
 #include "cli/BuscaMunicipio.h"
 #include "cli/Comandos.h"
+#include "cli/LugarPedido.h"
 #include "cli/ConsultaLinhaComando.h"
 #include "cli/MensagemTerminal.h"
 #include "grafico/DadosGrafico.h"
@@ -43,9 +44,7 @@ int ComandoGrafico(const Argv& argumentos, Terminal& t) {
     t.saida << kAjudaGrafico;
     return 0;
   }
-  const bool porPonto = a.Tem("--lat") || a.Tem("--lon") || a.Tem("--alt");
-  if (a.Tem("--municipio") == porPonto)
-    throw EUso("Use --municipio ou --lat e --lon, um dos dois.");
+  const bool porPonto = PedePonto(a);
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("O nome da figura (-o) est\xE1 vazio.");
   // A wrong extension is a usage error, found before the data is loaded.
@@ -54,21 +53,12 @@ int ComandoGrafico(const Argv& argumentos, Terminal& t) {
   } catch (const Erro& e) {
     throw EUso(e.what());
   }
-  std::optional<int32_t> altitude;
-  std::string latitude, longitude;
-  if (porPonto) {
-    latitude = a.Exigir("--lat");
-    longitude = a.Exigir("--lon");
-    if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
-  }
+  const LugarPedido lugar = LerLugar(a, porPonto);
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
-  const ResultadoConsulta r =
-      porPonto ? consulta.ConsultarPonto(latitude, longitude, altitude)
-               : consulta.ConsultarMunicipio(ProcurarMunicipio(
-                     consulta.Municipios(), Utf8ParaCp1252(*a.Valor("--municipio"))));
+  const ResultadoConsulta r = ConsultarLugar(consulta, a, lugar);
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
   GravarGrafico(destino, DadosDaConsulta(

@@ -4,6 +4,7 @@
 #include "cli/Argumentos.h"
 #include "cli/BuscaMunicipio.h"
 #include "cli/Comandos.h"
+#include "cli/LugarPedido.h"
 #include "cli/ConsultaLinhaComando.h"
 #include "model/Cp1252.h"
 #include "leitura/Coordenadas.h"
@@ -47,9 +48,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
     t.saida << kAjudaRelatorio;
     return 0;
   }
-  const bool porPonto = a.Tem("--lat") || a.Tem("--lon") || a.Tem("--alt");
-  if (a.Tem("--municipio") == porPonto)
-    throw EUso("Use --municipio ou --lat e --lon, um dos dois.");
+  const bool porPonto = PedePonto(a);
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("A pasta do relat\xF3rio (-o) est\xE1 vazia.");
   // "-" is standard output elsewhere; a report is a folder of files.
@@ -58,13 +57,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
   std::string pasta = std::filesystem::absolute(destino).lexically_normal().string();
   if (pasta.back() != '/') pasta += '/';
 
-  std::optional<int32_t> altitude;
-  std::string latitude, longitude;
-  if (porPonto) {
-    latitude = a.Exigir("--lat");
-    longitude = a.Exigir("--lon");
-    if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
-  }
+  const LugarPedido lugar = LerLugar(a, porPonto);
 
   const PastaDados dados = PastaDadosDe(a, t);
   // The report's files may not land in the data folder.
@@ -75,10 +68,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
-  const ResultadoConsulta r =
-      porPonto ? consulta.ConsultarPonto(latitude, longitude, altitude)
-               : consulta.ConsultarMunicipio(
-                     ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(*a.Valor("--municipio"))));
+  const ResultadoConsulta r = ConsultarLugar(consulta, a, lugar);
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
   const std::string data = t.dataRelatorio.empty() ? TextoDataHoje() : t.dataRelatorio;
