@@ -28,18 +28,4 @@ void DescreverBandaSig(GDALRasterBand& banda, int indice, int posicao, double se
   banda.SetColorInterpretation(posicao == 0 ? GCI_GrayIndex : GCI_Undefined);
 }
 
-void GravarEstatisticas(GDALDataset& tif, const std::string& caminho) {
-  for (int b = 1; b <= tif.GetRasterCount(); ++b) {
-    double minimo = 0, maximo = 0, media = 0, desvio = 0;
-    GDALRasterBand* banda = tif.GetRasterBand(b);
-    CPLErr erro = banda->ComputeStatistics(FALSE, &minimo, &maximo, &media, &desvio, nullptr, nullptr);
-    // A band without any cell of data has no statistics to store.
-    if (erro != CE_None && std::string(CPLGetLastErrorMsg()).find("no valid pixels") != std::string::npos) continue;
-    if (erro == CE_None) erro = banda->SetStatistics(minimo, maximo, media, desvio);
-    if (erro != CE_None)
-      throw Erro("N\xE3o foi poss\xEDvel gravar as estat\xEDsticas de \"" + Utf8ParaCp1252(caminho) +
-                 "\": " + Utf8ParaCp1252(CPLGetLastErrorMsg()));
-  }
-}
-
 }  // namespace tormalis

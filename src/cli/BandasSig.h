@@ -1,11 +1,10 @@
 #pragma once
 // What a GIS needs to read a map band right: its unit for the period it
-// covers, a colour interpretation that no GIS takes for red, green and blue,
-// and stored statistics, so QGIS, R and gdalinfo show the range at once.
+// covers and a colour interpretation that no GIS takes for red, green and
+// blue.
 #include <gdal_priv.h>
 
 #include <string>
-#include <vector>
 
 namespace tormalis {
 
@@ -18,10 +17,5 @@ std::string UnidadeBanda(int indice);
 // (grey for the first band, none for the others, so three bands are never
 // shown as a colour picture).
 void DescreverBandaSig(GDALRasterBand& banda, int indice, int posicao, double semDados);
-
-// Computes and stores every band's exact statistics (minimum, maximum, mean,
-// standard deviation over the cells with data) in the still open file.
-// Raises Erro naming caminho when GDAL cannot.
-void GravarEstatisticas(GDALDataset& tif, const std::string& caminho);
 
 }  // namespace tormalis

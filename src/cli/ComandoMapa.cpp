@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "cli/Argumentos.h"
-#include "model/AvaliadorCompilado.h"
-#include "cli/BarraProgresso.h"
 #include "cli/BandasSig.h"
-#include "model/Bandas.h"
+#include "cli/BarraProgresso.h"
 #include "cli/Comandos.h"
 #include "cli/ConsultaLinhaComando.h"
-#include "model/Cp1252.h"
+#include "cli/EstiloQgis.h"
 #include "cli/FiguraErosividade.h"
 #include "cli/GeoTiff.h"
+#include "cli/MensagemTerminal.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
-#include "cli/EstiloQgis.h"
-#include "cli/MensagemTerminal.h"
+#include "model/AvaliadorCompilado.h"
+#include "model/Bandas.h"
+#include "model/Cp1252.h"
 #include "model/DestinosSaida.h"
 #include "model/GravacaoAtomica.h"
 #include "model/IdentidadeRedes.h"
@@ -26,14 +26,16 @@ namespace {
 
 constexpr const char* kAjudaMapa =
     "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
-    "                   [--escala-comum] [-q] [--threads N]\n"
-    "       tormalis mapa --todos -o SAIDA.tif [-q] [--threads N]\n"
+    "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
+    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n"
     "\n"
     "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
     "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
-    "sem altitude: sem dados (-9999). GeoTIFF Float32 comprimido (DEFLATE),\n"
+    "sem altitude: sem dados (-9999). GeoTIFF Float32 (DEFLATE por padrão),\n"
     "SIRGAS 2000 (EPSG:4674) em graus, na grade exata de rs_alt.txt. Cada banda\n"
-    "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas.\n"
+    "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas;\n"
+    "o arquivo leva a versão do programa e o nome e a soma sha256 do conjunto\n"
+    "de redes que calculou os valores.\n"
     "Um mapa de uma banda ganha ao lado um estilo do QGIS (SAIDA.qml) com as\n"
     "cores e a escala da figura.\n"
     "\n"
@@ -47,8 +49,10 @@ constexpr const char* kAjudaMapa =
     "                rodapé, a versão do programa e o conjunto de redes\n"
     "  --escala-comum  a escala de cores de um mês é a dos doze meses da\n"
     "                grandeza, para que as figuras mensais se comparem\n"
+    "  --compressao  deflate (padrão: lido por qualquer SIG), zstd (mais rápido;\n"
+    "                GDAL 2.3 ou mais novo, QGIS 3) ou nenhuma\n"
     "  -q, --quieto  sem barra de progresso nem resumo\n"
-    "  --threads N   núcleos usados no cálculo (padrão: todos)\n"
+    "  --threads N   núcleos usados no cálculo e na compressão (padrão: todos)\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n"
     "\n"
@@ -57,21 +61,38 @@ constexpr const char* kAjudaMapa =
     "Um valor que não é finito ou não cabe em Float32 interrompe o mapa com\n"
     "um erro que nomeia a rede, o mês, a grandeza e a célula.\n";
 
-const std::vector<Opcao> kOpcoesMapa = {{"--grandeza"}, {"--mes"},  {"--todos", "", false},
-                                        {"-o", "--saida"}, {"--png"}, {"--dados"},
-                                        {"--escala-comum", "", false}, {"-q", "--quieto", false},
-                                        {"--threads"}};
+const std::vector<Opcao> kOpcoesMapa = {
+    {"--grandeza"}, {"--mes"},       {"--todos", "", false},        {"-o", "--saida"},
+    {"--png"},      {"--dados"},     {"--escala-comum", "", false}, {"-q", "--quieto", false},
+    {"--threads"},  {"--compressao"}};
 
 unsigned LerThreads(const std::optional<std::string>& texto) {
   if (!texto) return 0;
   const std::string& t = *texto;
-  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos ||
-      std::stoi(t) < 1)
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos || std::stoi(t) < 1)
     throw EUso("--threads precisa de um n\xFAmero de 1 a 9999: " + Utf8ParaCp1252(t) + ".");
   return static_cast<unsigned>(std::stoi(t));
 }
 
-// The smallest and largest value of the quantity's twelve months over the state.
+CompressaoMapa LerCompressao(const std::optional<std::string>& texto) {
+  if (!texto || *texto == "deflate") return CompressaoMapa::Deflate;
+  if (*texto == "zstd") return CompressaoMapa::Zstd;
+  if (*texto == "nenhuma") return CompressaoMapa::Nenhuma;
+  throw EUso("Compress\xE3o desconhecida: " + TextoEcoadoUtf8(*texto) + " (use deflate, zstd ou nenhuma).");
+}
+
+// What made the file: the program and the network set, as every output names
+// them.
+std::vector<std::pair<std::string, std::string>> Proveniencia(const PastaDados& pasta) {
+  const IdentidadeRedes id = IdentificarRedes(pasta.ComSeparador());
+  return {{"VERSAO_TORMALIS", VersaoPrograma()},
+          {"CONJUNTO_REDES", Cp1252ParaUtf8(id.nome)},
+          {"DEMONSTRACAO_REDES", id.demonstracao ? "sim" : "n\xC3\xA3o"},
+          {"SHA256_REDES", id.soma}};
+}
+
+// The smallest and largest value of the quantity's twelve months over the
+// state.
 void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
                    unsigned threads, double& minimo, double& maximo) {
   std::vector<int> meses;
@@ -121,12 +142,17 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   const std::string tif = a.Exigir("-o");
   const auto png = a.Valor("--png");
   if (tif == "-" || png == "-")
-    throw EUso("GeoTIFF e PNG n\xE3o v\xE3o para a sa\xED" "da padr\xE3o: d\xEA um nome de arquivo.");
+    throw EUso(
+        "GeoTIFF e PNG n\xE3o v\xE3o para a sa\xED"
+        "da padr\xE3o: d\xEA um nome de arquivo.");
   const bool escalaComum = a.Tem("--escala-comum");
   if (escalaComum && (bandas.size() != 1 || bandas.front() / 4 == 12))
     throw EUso("--escala-comum vale para o mapa de um m\xEAs.");
   const bool quieto = a.Tem("-q");
   const unsigned threads = LerThreads(a.Valor("--threads"));
+  OpcoesGeoTiff opcoesTif;
+  opcoesTif.compressao = LerCompressao(a.Valor("--compressao"));
+  opcoesTif.threads = threads;
 
   const PastaDados pastaDados = PastaDadosDe(a, t);
   // Refused before anything is computed: the outputs (the QGIS style beside
@@ -147,17 +173,31 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
   const GradeEstado grade = MontarGradeEstado(consulta.Redes().GradeAltitude, consulta.ModeloMapa());
 
+  opcoesTif.metadados = Proveniencia(pastaDados);
+
+  // One band is computed whole, for its picture and style; the whole table
+  // a strip at a time as the file is written.
   ValoresMapa valores;
-  {
+  if (bandas.size() == 1) {
     BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "calculando");
     valores = CalcularMapa(
         grade, avaliador, bandas, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, threads);
     barra.Concluir();
   }
   {
-    BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "gravando  ");
-    EscreverGeoTiffAtomico(arquivoTif, grade, valores,
-                           [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); });
+    BarraProgresso barra(t.erros, t.errosTerminal && !quieto,
+                         bandas.size() == 1 ? "gravando  " : "calculando");
+    const auto progresso = [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); };
+    if (bandas.size() == 1) {
+      EscreverGeoTiffAtomico(arquivoTif, grade, valores, opcoesTif, progresso);
+    } else {
+      EscreverGeoTiffAtomico(
+          arquivoTif, grade, bandas,
+          [&](int32_t inicio, int32_t fim, float* faixa, std::size_t passo) {
+            CalcularFaixa(grade, avaliador, bandas, inicio, fim, faixa, passo, threads);
+          },
+          opcoesTif, progresso);
+    }
     barra.Concluir();
   }
   // One band: the picture's scale, in the picture and in the QGIS style.
@@ -170,21 +210,22 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
     }
     double minimo = 0, maximo = 0;
     FaixaFigura(valores.Valores.front(), figura, minimo, maximo);
-    GravarArquivoAtomico(CaminhoEstiloQgis(tif),
-                         TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
+    GravarArquivoAtomico(
+        CaminhoEstiloQgis(tif),
+        TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
     if (png) {
-      figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() + " \xB7 Redes: " +
-                      IdentificarRedes(pastaDados.ComSeparador()).Descricao() +
+      figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() +
+                      " \xB7 Redes: " + IdentificarRedes(pastaDados.ComSeparador()).Descricao() +
                       (escalaComum ? " \xB7 escala comum aos doze meses" : "");
-      arquivoPng->Escrever(CodificarPng(DesenharFiguraErosividade(grade, valores.Valores.front(), indice,
-                                                                  consulta.ModeloMapa(), figura)));
+      arquivoPng->Escrever(CodificarPng(
+          DesenharFiguraErosividade(grade, valores.Valores.front(), indice, consulta.ModeloMapa(), figura)));
       arquivoPng->Concluir();
     }
   }
   if (quieto) return 0;
-  t.erros << "tormalis mapa: " << grade.Celulas.size() << " células de " << grade.Linhas
-          << " x " << grade.Colunas << ", " << bandas.size()
-          << (bandas.size() == 1 ? " banda" : " bandas") << " em " << tif << ".\n";
+  t.erros << "tormalis mapa: " << grade.Celulas.size() << " células de " << grade.Linhas << " x "
+          << grade.Colunas << ", " << bandas.size() << (bandas.size() == 1 ? " banda" : " bandas") << " em "
+          << tif << ".\n";
   return 0;
 }
 

@@ -21,11 +21,13 @@ int CodigoNaMensagem(const std::string& mensagem) {
 
 }  // namespace
 
-void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade,
-                            const ValoresMapa& valores,
-                            const std::function<void(std::size_t, std::size_t)>& progresso) {
+namespace {
+
+// Runs escrever on arquivo's temporary file, then Concluir.
+template <typename Escrever>
+void Atomico(ArquivoAtomico& arquivo, Escrever escrever) {
   try {
-    EscreverGeoTiff(arquivo.CaminhoEscrita(), grade, valores, progresso);
+    escrever(arquivo.CaminhoEscrita());
   } catch (const Erro& e) {
     std::string mensagem = e.what();
     if (const int codigo = CodigoNaMensagem(mensagem))
@@ -37,6 +39,22 @@ void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade,
     throw Erro(mensagem);
   }
   arquivo.Concluir();
+}
+
+}  // namespace
+
+void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade, const std::vector<int>& bandas,
+                            const ProdutorFaixa& produzir, const OpcoesGeoTiff& opcoes,
+                            const ProgressoGeoTiff& progresso) {
+  Atomico(arquivo, [&](const std::string& caminho) {
+    EscreverGeoTiff(caminho, grade, bandas, produzir, opcoes, progresso);
+  });
+}
+
+void EscreverGeoTiffAtomico(ArquivoAtomico& arquivo, const GradeEstado& grade, const ValoresMapa& valores,
+                            const OpcoesGeoTiff& opcoes, const ProgressoGeoTiff& progresso) {
+  Atomico(arquivo,
+          [&](const std::string& caminho) { EscreverGeoTiff(caminho, grade, valores, opcoes, progresso); });
 }
 
 }  // namespace tormalis

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/Erros.h"
 #include "cli_raster/Paralelo.h"
+#include "model/Erros.h"
 #include "model/Plataforma.h"
 #include "model/TabelaErosividade.h"
 
@@ -27,19 +27,17 @@ float Float32(double valor, const GradeEstado& grade, std::size_t indice, int ba
                                              : NomeSomaAnual(static_cast<std::size_t>(banda - kNumRedes));
   const uint32_t celula = grade.Celulas[indice];
   const auto colunas = static_cast<uint32_t>(grade.Colunas);
-  return static_cast<float>(ValorDeSaida(valor, quem + "c\xE9lula da linha " + std::to_string(celula / colunas) +
-                                                    ", coluna " + std::to_string(celula % colunas) + ": "));
+  return static_cast<float>(ValorDeSaida(valor, quem + "c\xE9lula da linha " +
+                                                    std::to_string(celula / colunas) + ", coluna " +
+                                                    std::to_string(celula % colunas) + ": "));
 }
 
-}  // namespace
-
-ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& avaliador,
-                         const std::vector<int>& bandas, const ProgressoMapa& progresso,
-                         unsigned linhas) {
+// The networks the bands need: a month's own, or all twelve of an annual sum.
+std::array<bool, kNumRedes> RedesNecessarias(const AvaliadorCompilado& avaliador,
+                                             const std::vector<int>& bandas) {
   if (avaliador.Quantidade() < kNumRedes)
-    throw ERedeMalFormada("Conjunto de " + std::to_string(avaliador.Quantidade()) +
-                          " redes, esperado " + std::to_string(kNumRedes) + ".");
-  // The networks the bands need: a month's own, or all twelve of an annual sum.
+    throw ERedeMalFormada("Conjunto de " + std::to_string(avaliador.Quantidade()) + " redes, esperado " +
+                          std::to_string(kNumRedes) + ".");
   std::array<bool, kNumRedes> necessaria{};
   for (int banda : bandas) {
     if (banda < 0 || banda >= kBandas) throw Erro("Banda " + std::to_string(banda) + " inexistente.");
@@ -50,24 +48,33 @@ ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& ava
         necessaria[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes)] = true;
     }
   }
+  return necessaria;
+}
 
-  const std::size_t n = grade.Celulas.size();
-  ValoresMapa valores;
-  valores.Bandas = bandas;
-  valores.Valores.assign(bandas.size(), std::vector<float>(n));
-
-  auto bloco = [&](std::size_t inicio, std::size_t fim) {
-    const std::size_t tamanho = fim - inicio;
-    std::vector<double> lat(tamanho), lon(tamanho);
+// Cells primeira..ultima - 1 of the grid's cell list, in blocks over the
+// cores; destino(b, i) is where band b's value at cell i goes.
+template <typename Destino>
+void Calcular(const GradeEstado& grade, const AvaliadorCompilado& avaliador, const std::vector<int>& bandas,
+              std::size_t primeira, std::size_t ultima, Destino destino, const ProgressoMapa& progresso,
+              unsigned linhas) {
+  const std::array<bool, kNumRedes> necessaria = RedesNecessarias(avaliador, bandas);
+  auto bloco = [&](std::size_t de, std::size_t ate) {
+    const std::size_t inicio = primeira + de;
+    const std::size_t tamanho = ate - de;
+    // Reused by each thread from block to block and map to map.
+    thread_local std::vector<double> lat, lon, saidas;
+    lat.resize(tamanho);
+    lon.resize(tamanho);
     const auto colunas = static_cast<uint32_t>(grade.Colunas);
     for (std::size_t i = 0; i < tamanho; ++i) {
       const uint32_t celula = grade.Celulas[inicio + i];
       lat[i] = grade.LatitudeRede[celula / colunas];
       lon[i] = grade.LongitudeRede[celula % colunas];
     }
-    const EntradasBloco entradas{lat, lon, {grade.Altitude.data() + inicio, tamanho}};
+    const EntradasBloco entradas{
+        {lat.data(), tamanho}, {lon.data(), tamanho}, {grade.Altitude.data() + inicio, tamanho}};
 
-    std::vector<double> saidas(static_cast<std::size_t>(kNumRedes) * tamanho);
+    saidas.resize(static_cast<std::size_t>(kNumRedes) * tamanho);
     for (int rede = 0; rede < kNumRedes; ++rede) {
       if (!necessaria[static_cast<std::size_t>(rede)]) continue;
       try {
@@ -79,24 +86,51 @@ ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& ava
     }
 
     for (std::size_t b = 0; b < bandas.size(); ++b) {
-      float* destino = valores.Valores[b].data() + inicio;
       const int banda = bandas[b];
       if (banda < kNumRedes) {
         const double* origem = saidas.data() + static_cast<std::size_t>(banda) * tamanho;
         for (std::size_t i = 0; i < tamanho; ++i)
-          destino[i] = Float32(origem[i], grade, inicio + i, banda);
+          destino(b, inicio + i) = Float32(origem[i], grade, inicio + i, banda);
         continue;
       }
       for (std::size_t i = 0; i < tamanho; ++i) {
         double soma = 0.0;
         for (int m = 0; m < kMeses; ++m)
           soma += saidas[static_cast<std::size_t>(m * kGrandezas + banda - kNumRedes) * tamanho + i];
-        destino[i] = Float32(soma, grade, inicio + i, banda);
+        destino(b, inicio + i) = Float32(soma, grade, inicio + i, banda);
       }
     }
   };
-  ParaCadaBloco(n, kTamanhoBloco, bloco, progresso, linhas);
+  ParaCadaBloco(ultima - primeira, kTamanhoBloco, bloco, progresso, linhas);
+}
+
+}  // namespace
+
+ValoresMapa CalcularMapa(const GradeEstado& grade, const AvaliadorCompilado& avaliador,
+                         const std::vector<int>& bandas, const ProgressoMapa& progresso, unsigned linhas) {
+  RedesNecessarias(avaliador, bandas);
+  ValoresMapa valores;
+  valores.Bandas = bandas;
+  valores.Valores.assign(bandas.size(), std::vector<float>(grade.Celulas.size()));
+  Calcular(
+      grade, avaliador, bandas, 0, grade.Celulas.size(),
+      [&](std::size_t b, std::size_t i) -> float& { return valores.Valores[b][i]; }, progresso, linhas);
   return valores;
+}
+
+void CalcularFaixa(const GradeEstado& grade, const AvaliadorCompilado& avaliador,
+                   const std::vector<int>& bandas, int32_t linhaInicio, int32_t linhaFim, float* faixa,
+                   std::size_t passoBanda, unsigned linhas) {
+  if (linhaInicio < 0 || linhaFim > grade.Linhas || linhaInicio > linhaFim ||
+      static_cast<std::size_t>(linhaFim - linhaInicio) * static_cast<std::size_t>(grade.Colunas) > passoBanda)
+    throw Erro("Faixa de linhas " + std::to_string(linhaInicio) + " a " + std::to_string(linhaFim) +
+               " fora da grade.");
+  const std::size_t base = static_cast<std::size_t>(linhaInicio) * static_cast<std::size_t>(grade.Colunas);
+  Calcular(
+      grade, avaliador, bandas, grade.InicioLinha[static_cast<std::size_t>(linhaInicio)],
+      grade.InicioLinha[static_cast<std::size_t>(linhaFim)],
+      [&](std::size_t b, std::size_t i) -> float& { return faixa[b * passoBanda + grade.Celulas[i] - base]; },
+      {}, linhas);
 }
 
 }  // namespace tormalis

@@ -1,20 +1,32 @@
 // `tormalis mapa`: the GeoTIFF opened again through GDAL, and the picture.
 #include <QImage>
-#include <gtest/gtest.h>
+#include <cstring>
+#include <filesystem>
 #include <gdal_priv.h>
+#include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
+#include "cli_raster/GradeEstado.h"
+#include "cli_raster/MapaErosividade.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/Mapa.h"
+#include "model/AvaliadorCompilado.h"
+#include "model/CarregarRedes.h"
+#include "model/Cp1252.h"
+#include "model/IdentidadeRedes.h"
 #include "tests/cli/ApoioComandos.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixtureRedes.h"
-#include "cli_raster/GradeEstado.h"
-#include "location/Graus.h"
-#include "location/Grade.h"
-#include "location/Quadro.h"
+#include "tests/support/LimiteArquivo.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
 
+namespace fs = std::filesystem;
 using teste::Rodar;
 using teste::TabelaDireta;
 
@@ -39,8 +51,8 @@ std::pair<int, int> Celula(const PontoMapa& p) {
 // The value the per-point path gives at a cell's centre with its grid altitude.
 TabelaErosividade TabelaDaCelula(int coluna, int linha) {
   static const TMatriz grade = teste::GradeFixture();
-  return TabelaDireta(GrausParaDMS(LatitudeCentro(800, linha)),
-                      GrausParaDMS(LongitudeCentro(954, coluna)), AltitudeGrade(grade, linha, coluna));
+  return TabelaDireta(GrausParaDMS(LatitudeCentro(800, linha)), GrausParaDMS(LongitudeCentro(954, coluna)),
+                      AltitudeGrade(grade, linha, coluna));
 }
 
 class ComandoMapa : public testing::Test {
@@ -50,8 +62,8 @@ class ComandoMapa : public testing::Test {
 };
 
 TEST_F(ComandoMapa, UmaGrandezaEmGeoTiffEPng) {
-  const auto r = Rodar({"mapa", "--grandeza", "ei30-wm", "--mes", "3", "-o", Arquivo("m.tif"),
-                        "--png", Arquivo("m.png")});
+  const auto r = Rodar(
+      {"mapa", "--grandeza", "ei30-wm", "--mes", "3", "-o", Arquivo("m.tif"), "--png", Arquivo("m.png")});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   auto tif = Abrir(Arquivo("m.tif"));
   ASSERT_TRUE(tif);
@@ -107,8 +119,8 @@ TEST_F(ComandoMapa, UmaGrandezaEmGeoTiffEPng) {
 TEST_F(ComandoMapa, EscalaComumAosDozeMeses) {
   for (const char* mes : {"1", "7"}) {
     const std::string nome = std::string("m") + mes;
-    const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", mes, "-o", Arquivo((nome + ".tif").c_str()),
-                          "--escala-comum", "-q"});
+    const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", mes, "-o",
+                          Arquivo((nome + ".tif").c_str()), "--escala-comum", "-q"});
     ASSERT_EQ(r.situacao, 0) << r.erros;
     EXPECT_EQ(r.erros, "");
   }
@@ -119,9 +131,10 @@ TEST_F(ComandoMapa, EscalaComumAosDozeMeses) {
     return estilo.substr(inicio, estilo.find(" nodataColor") - inicio);
   };
   EXPECT_EQ(faixa("m1.qml"), faixa("m7.qml"));
-  EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", Arquivo("a.tif"), "--escala-comum"})
-                .situacao,
-            2);
+  EXPECT_EQ(
+      Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", Arquivo("a.tif"), "--escala-comum"})
+          .situacao,
+      2);
   EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", "-"}).situacao, 2);
   EXPECT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", Arquivo("x.tif"), "--threads", "0"})
                 .situacao,
@@ -150,6 +163,123 @@ TEST_F(ComandoMapa, TodasAsCamadas) {
   for (int b = 0; b < 52; ++b) EXPECT_EQ(Valor(*tif, b + 1, c, l), static_cast<float>(tabela[b])) << b;
   const auto [cf, lf] = Celula(teste::kPontoFora);
   for (int b : {1, 30, 52}) EXPECT_EQ(Valor(*tif, b, cf, lf), -9999.0f);
+
+  // What made the file: the program and the network set.
+  const std::string dados = (teste::PastaFixture().Caminho() / "Dados").string() + "/";
+  const IdentidadeRedes redes = IdentificarRedes(dados);
+  const auto item = [&](const char* nome) {
+    const char* valor = tif->GetMetadataItem(nome);
+    return valor ? std::string(valor) : std::string("(ausente)");
+  };
+  EXPECT_EQ(item("SHA256_REDES"), SomaRedes(dados));
+  // A set without a name has no name item.
+  EXPECT_EQ(item("CONJUNTO_REDES"), redes.nome.empty() ? "(ausente)" : Cp1252ParaUtf8(redes.nome));
+  EXPECT_EQ(item("DEMONSTRACAO_REDES"), redes.demonstracao ? "sim" : "não");
+  EXPECT_EQ(item("VERSAO_TORMALIS"), VersaoPrograma());
+  EXPECT_EQ(item("TIFFTAG_SOFTWARE"), std::string("Tormalis RS ") + VersaoPrograma());
+  EXPECT_STREQ(tif->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE"), "DEFLATE");
+  EXPECT_STREQ(tif->GetMetadataItem("PREDICTOR", "IMAGE_STRUCTURE"), "3");
+
+  // The statistics gathered strip by strip are GDAL's own, computed afresh.
+  for (int b : {1, 26, 52}) {
+    GDALRasterBand* banda = tif->GetRasterBand(b);
+    double guardada[4], calculada[4];
+    ASSERT_EQ(banda->GetStatistics(FALSE, FALSE, &guardada[0], &guardada[1], &guardada[2], &guardada[3]),
+              CE_None);
+    ASSERT_EQ(banda->ComputeStatistics(FALSE, &calculada[0], &calculada[1], &calculada[2], &calculada[3],
+                                       nullptr, nullptr),
+              CE_None);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(guardada[k], calculada[k], 1e-11 * std::fabs(calculada[k])) << "banda " << b << ", " << k;
+  }
+}
+
+// The file is written a strip of tiles at a time: every cell of every strip
+// holds its own value, and no data exactly where nothing is computed.
+TEST_F(ComandoMapa, CadaCelulaTemOValorDaGrade) {
+  ASSERT_EQ(Rodar({"mapa", "--todos", "-o", Arquivo("t.tif"), "-q"}).situacao, 0);
+  auto tif = Abrir(Arquivo("t.tif"));
+  ASSERT_TRUE(tif);
+
+  const std::string dados = (teste::PastaFixture().Caminho() / "Dados").string();
+  const ConjuntoRedes redes = CarregarRedes(dados + "/");
+  Mapa mapa;
+  ASSERT_TRUE(ConectaMapa(mapa, dados));
+  const GradeEstado grade = MontarGradeEstado(redes.GradeAltitude, mapa);
+  const std::vector<int> bandas = {0, 23, 47, 48, 51};
+  const ValoresMapa valores = CalcularMapa(grade, AvaliadorCompilado(redes.Redes), bandas);
+
+  const std::size_t celulas =
+      static_cast<std::size_t>(grade.Linhas) * static_cast<std::size_t>(grade.Colunas);
+  for (std::size_t b = 0; b < bandas.size(); ++b) {
+    std::vector<float> esperada(celulas, -9999.0f), lida(celulas);
+    for (std::size_t i = 0; i < grade.Celulas.size(); ++i) esperada[grade.Celulas[i]] = valores.Valores[b][i];
+    ASSERT_EQ(tif->GetRasterBand(bandas[b] + 1)
+                  ->RasterIO(GF_Read, 0, 0, grade.Colunas, grade.Linhas, lida.data(), grade.Colunas,
+                             grade.Linhas, GDT_Float32, 0, 0),
+              CE_None);
+    std::size_t diferentes = 0, primeira = celulas;
+    for (std::size_t i = 0; i < celulas; ++i)
+      if (std::memcmp(&lida[i], &esperada[i], sizeof(float)) != 0 && diferentes++ == 0) primeira = i;
+    EXPECT_EQ(diferentes, 0u) << "banda " << bandas[b] << ", primeira na linha " << primeira / grade.Colunas
+                              << ", coluna " << primeira % grade.Colunas;
+  }
+}
+
+// Each compression the user may ask for gives the same values.
+class CasosCompressao : public ComandoMapa, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CasosCompressao, MesmosValoresEmCadaCompressao) {
+  ASSERT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", Arquivo("d.tif"), "-q"}).situacao,
+            0);
+  const std::string compressao = GetParam();
+  const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", Arquivo("c.tif"), "-q",
+                        "--compressao", compressao});
+  ASSERT_EQ(r.situacao, 0) << r.erros;
+  auto padrao = Abrir(Arquivo("d.tif"));
+  auto tif = Abrir(Arquivo("c.tif"));
+  ASSERT_TRUE(padrao && tif);
+  const char* nome = tif->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE");
+  if (compressao == "nenhuma")
+    EXPECT_EQ(nome, nullptr);
+  else
+    EXPECT_STRCASEEQ(nome, compressao.c_str());
+  const int n = tif->GetRasterXSize() * tif->GetRasterYSize();
+  std::vector<float> a(static_cast<std::size_t>(n)), b(static_cast<std::size_t>(n));
+  for (auto [arquivo, destino] : {std::pair{padrao.get(), &a}, std::pair{tif.get(), &b}})
+    ASSERT_EQ(arquivo->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, tif->GetRasterXSize(), tif->GetRasterYSize(),
+                                                  destino->data(), tif->GetRasterXSize(),
+                                                  tif->GetRasterYSize(), GDT_Float32, 0, 0),
+              CE_None);
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapa, CasosCompressao, testing::Values("deflate", "zstd", "nenhuma"),
+                         [](const auto& caso) { return teste::NomeDeCaso(caso.param); });
+
+TEST_F(ComandoMapa, CompressaoDesconhecidaEhErroDeUso) {
+  const auto r = Rodar({"mapa", "--todos", "-o", Arquivo("t.tif"), "--compressao", "lzw"});
+  EXPECT_EQ(r.situacao, 2);
+  EXPECT_NE(r.erros.find("Compressão desconhecida: lzw (use deflate, zstd ou nenhuma)."), std::string::npos)
+      << r.erros;
+  EXPECT_FALSE(fs::exists(Arquivo("t.tif")));
+}
+
+// A disk that fills up midway: the file and the reason named, the earlier
+// file left as it was.
+TEST_F(ComandoMapa, DiscoCheioNomeiaArquivoEMotivo) {
+  teste::PastaFixture();
+  teste::EscreverArquivo(Arquivo("t.tif"), "anterior");
+  teste::Execucao r;
+  {
+    const teste::LimiteArquivo limite(1 << 20);
+    r = Rodar({"mapa", "--todos", "-o", Arquivo("t.tif"), "-q"});
+  }
+  EXPECT_EQ(r.situacao, 1);
+  EXPECT_EQ(r.erros, "tormalis mapa: Não foi possível escrever \"" + Arquivo("t.tif") +
+                         "\": o arquivo passa do tamanho máximo permitido.\n");
+  EXPECT_EQ(teste::LerArquivoInteiro(Arquivo("t.tif")), "anterior");
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta_.Caminho()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ComandoMapa, ArquivoQueNaoSePodeEscreverEhErro) {
