@@ -40,6 +40,9 @@ _tormalis() {
         --formato)
             COMPREPLY=($(compgen -W "tabela csv json" -- "$cur"))
             return ;;
+        --compressao)
+            COMPREPLY=($(compgen -W "deflate zstd nenhuma" -- "$cur"))
+            return ;;
         --lat | --lon | --alt | --threads | --municipio)
             return ;;
     esac
