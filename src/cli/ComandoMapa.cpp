@@ -95,16 +95,16 @@ std::vector<std::pair<std::string, std::string>> Proveniencia(const PastaDados& 
 // state.
 void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
                    unsigned threads, double& minimo, double& maximo) {
-  std::vector<int> meses;
-  for (int mes = 0; mes < 12; ++mes) meses.push_back(IndiceBanda(mes, grandeza));
-  const ValoresMapa todos = CalcularMapa(grade, avaliador, meses, {}, threads);
   bool primeiro = true;
-  for (const auto& banda : todos.Valores)
-    for (float v : banda) {
+  // A month at a time: one band in memory, whatever the grid.
+  for (int mes = 0; mes < 12; ++mes) {
+    const ValoresMapa mensal = CalcularMapa(grade, avaliador, {IndiceBanda(mes, grandeza)}, {}, threads);
+    for (float v : mensal.Valores.front()) {
       if (primeiro || v < minimo) minimo = v;
       if (primeiro || v > maximo) maximo = v;
       primeiro = false;
     }
+  }
 }
 
 int LerGrandeza(const std::string& texto) {
