@@ -18,18 +18,25 @@ constexpr int kBandas = 52;
 // Large enough to keep the inner loops long, small enough for the cache.
 constexpr std::size_t kTamanhoBloco = 2048;
 
-// A value as the GeoTIFF stores it; one that is not finite or does not fit
-// Float32 stops the map, naming the network (or sum) and the cell.
-float Float32(double valor, const GradeEstado& grade, std::size_t indice, int banda) {
-  if (std::isfinite(valor) && std::fabs(valor) <= kMaximoValor) [[likely]]
-    return static_cast<float>(valor);
+// Raises the error of a value the GeoTIFF cannot store, naming the network
+// (or sum) and the cell. Kept out of line, away from the loops.
+[[noreturn, gnu::noinline, gnu::cold]] void ValorForaDoFloat32(double valor, const GradeEstado& grade,
+                                                               std::size_t indice, int banda) {
   const std::string quem = banda < kNumRedes ? NomeRedeTabela(static_cast<std::size_t>(banda))
                                              : NomeSomaAnual(static_cast<std::size_t>(banda - kNumRedes));
   const uint32_t celula = grade.Celulas[indice];
   const auto colunas = static_cast<uint32_t>(grade.Colunas);
-  return static_cast<float>(ValorDeSaida(valor, quem + "c\xE9lula da linha " +
-                                                    std::to_string(celula / colunas) + ", coluna " +
-                                                    std::to_string(celula % colunas) + ": "));
+  ValorDeSaida(valor, quem + "c\xE9lula da linha " + std::to_string(celula / colunas) + ", coluna " +
+                          std::to_string(celula % colunas) + ": ");
+  throw EPontoFlutuante(quem + "valor fora do Float32.");
+}
+
+// A value as the GeoTIFF stores it; one that is not finite or does not fit
+// Float32 stops the map.
+inline float Float32(double valor, const GradeEstado& grade, std::size_t indice, int banda) {
+  if (!(std::fabs(valor) <= kMaximoValor)) [[unlikely]]
+    ValorForaDoFloat32(valor, grade, indice, banda);
+  return static_cast<float>(valor);
 }
 
 // The networks the bands need: a month's own, or all twelve of an annual sum.
