@@ -23,7 +23,10 @@ constexpr const char* kAjudaPonto =
     "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
     "                negativa vale 0, como na caixa de altitude da janela\n"
     "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
-    "                (ok ou lagoa) e, na lagoa, valores vazios (null)\n"
+    "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
+    "                todos, o conjunto de redes e a versão do programa (no csv,\n"
+    "                as últimas colunas: conjunto_redes, demonstracao_redes,\n"
+    "                sha256_redes, versao_tormalis; no json, \"proveniencia\")\n"
     "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
     "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
@@ -38,7 +41,10 @@ constexpr const char* kAjudaMunicipio =
     "nome basta quando só um município começa assim.\n"
     "\n"
     "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
-    "                (ok ou lagoa) e, na lagoa, valores vazios (null)\n"
+    "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
+    "                todos, o conjunto de redes e a versão do programa (no csv,\n"
+    "                as últimas colunas: conjunto_redes, demonstracao_redes,\n"
+    "                sha256_redes, versao_tormalis; no json, \"proveniencia\")\n"
     "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
     "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
@@ -68,9 +74,10 @@ void MostrarAvisos(const ConsultaLinhaComando& consulta, Terminal& t) {
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 }
 
-void Responder(const ResultadoConsulta& r, FormatoSaida formato, Terminal& t) {
+void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r, FormatoSaida formato,
+               Terminal& t) {
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
-  EscreverConsulta(t.saida, r, formato);
+  EscreverConsulta(t.saida, r, formato, consulta.ProvenienciaRedes());
 }
 
 }  // namespace
@@ -89,7 +96,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
-  Responder(consulta.ConsultarPonto(latitude, longitude, altitude), formato, t);
+  Responder(consulta, consulta.ConsultarPonto(latitude, longitude, altitude), formato, t);
   return 0;
 }
 
@@ -107,7 +114,7 @@ int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
   const int indice = ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(nome));
-  Responder(consulta.ConsultarMunicipio(indice), formato, t);
+  Responder(consulta, consulta.ConsultarMunicipio(indice), formato, t);
   return 0;
 }
 

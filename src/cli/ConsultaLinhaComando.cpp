@@ -18,6 +18,7 @@ ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
     if (falha.interrompeu) interrupcao += "\n" + falha.Texto();
   if (!interrupcao.empty())
     throw Erro(kCabecalhoFalhasCarga + interrupcao);
+  proveniencia_ = ProvenienciaDaPasta(pasta_.ComSeparador());
 }
 
 std::vector<FalhaCarga> ConsultaLinhaComando::Avisos() const { return fluxos_.Redes().Falhas; }

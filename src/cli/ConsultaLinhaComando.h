@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "leitura/PastaDados.h"
+#include "leitura/Proveniencia.h"
 #include "query_core/EstadoConsulta.h"
 #include "query_core/FluxosConsulta.h"
 #include "cli/InterfaceLinhaComando.h"
@@ -48,6 +49,8 @@ class ConsultaLinhaComando {
   explicit ConsultaLinhaComando(const PastaDados& pastaDados);
 
   const PastaDados& Dados() const { return pasta_; }
+  // The folder's network set and this program, named by every output.
+  const ProvenienciaSaida& ProvenienciaRedes() const { return proveniencia_; }
   std::vector<FalhaCarga> Avisos() const;
 
   // A query by coordinates as "&Calcular" runs it. Without an altitude the
@@ -75,6 +78,7 @@ class ConsultaLinhaComando {
   std::shared_ptr<Mapa> mapa_;
   FluxosConsulta fluxos_;
   bool municipiosLidos_ = false;
+  ProvenienciaSaida proveniencia_;
 };
 
 }  // namespace tormalis

@@ -104,6 +104,9 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
   for (const char* nome : {"latitude_rede", "longitude_rede", "altitude_usada", "situacao"})
     cabecalho.emplace_back(nome);
   for (int b = 0; b < kNumBandas; ++b) cabecalho.push_back(NomeBanda(b));
+  const LinhaCsv colunasProveniencia = ColunasProveniencia();
+  cabecalho.insert(cabecalho.end(), colunasProveniencia.begin(), colunasProveniencia.end());
+  const LinhaCsv proveniencia = CamposProveniencia(consulta.ProvenienciaRedes());
   saida << formato.Inicio() << formato.Linha(cabecalho);
 
   ResumoLote resumo;
@@ -150,6 +153,7 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
     for (int b = 0; b < kNumBandas; ++b)
       saidaLinha.push_back(
           valores ? formato.Numero(TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)])) : "");
+    saidaLinha.insert(saidaLinha.end(), proveniencia.begin(), proveniencia.end());
     saida << formato.Linha(saidaLinha);
     // A full disk ends the batch: nothing more could be kept.
     if (!saida) break;

@@ -48,8 +48,9 @@ struct LinhaCalculada {
 // the queries), so memory stays that of the text. The output: the input
 // columns, latitude_rede, longitude_rede, altitude_usada, situacao (ok,
 // lagoa, fora do estado or the error's message; a record that could not be
-// read, an unclosed quote, is an error naming its line) and the 52 values
-// ke25_f_jan ... ei30_wm_anual, empty when the row has no table. A point on
+// read, an unclosed quote, is an error naming its line), the 52 values
+// ke25_f_jan ... ei30_wm_anual, empty when the row has no table, and last the
+// provenance columns (ColunasProveniencia), the same on every row. A point on
 // the lagoon has no values either: the networks are not meant for water, and
 // the window's zeros would pull down any mean taken over the column.
 // The input is UTF-8 (see TextoUtf8); formato says how the output is written.

@@ -58,7 +58,7 @@ FormatoSaida LerFormato(const std::string& texto) {
   throw EUso("Formato desconhecido: " + TextoEcoadoUtf8(texto) + " (use tabela, csv ou json).");
 }
 
-void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {
+void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p) {
   const EstadoConsulta& e = r.Estado;
   saida << "Localidade: " << (r.MunicipioEncontrado ? Utf8(e.Localidade()) : "-") << '\n'
         << "Latitude:   " << Coordenada(e.Latitude(), e.LatitudeRelat(), r.LatitudeDigitada) << '\n'
@@ -79,14 +79,16 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r) {
                         kLarguraValor);
     saida << '\n';
   }
-  saida << "\nKE>25 em " << Grandezas[0].unidade << "; EI30 em " << Grandezas[2].unidade << ".\n";
+  saida << "\nKE>25 em " << Grandezas[0].unidade << "; EI30 em " << Grandezas[2].unidade << ".\n"
+        << Utf8(LinhaProveniencia(p)) << '\n';
 }
 
-void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const FormatoCsv& formato) {
-  saida << DocumentoCsvValores(r.Estado.Erosividade(), r.Lagoa, formato);
+void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p,
+                 const FormatoCsv& formato) {
+  saida << DocumentoCsvValores(r.Estado.Erosividade(), r.Lagoa, formato, p);
 }
 
-void EscreverJson(std::ostream& saida, const ResultadoConsulta& r) {
+void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p) {
   const EstadoConsulta& e = r.Estado;
   QJsonObject ponto;
   ponto["latitude_digitada"] = Q(r.LatitudeDigitada);
@@ -116,19 +118,27 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r) {
     valores.append(linha);
   }
 
+  QJsonObject proveniencia;
+  proveniencia["conjunto"] = p.redes.nome.empty() ? QJsonValue() : QJsonValue(Q(Utf8(p.redes.nome)));
+  proveniencia["demonstracao"] = p.redes.demonstracao;
+  proveniencia["sha256"] = p.redes.soma.empty() ? QJsonValue() : QJsonValue(Q(p.redes.soma));
+  proveniencia["versao"] = Q(p.versao);
+
   QJsonObject raiz;
   raiz["ponto"] = ponto;
   raiz["unidades"] = unidades;
   raiz["valores"] = valores;
+  raiz["proveniencia"] = proveniencia;
   saida << QJsonDocument(raiz).toJson(QJsonDocument::Indented).toStdString();
 }
 
-void EscreverConsulta(std::ostream& saida, const ResultadoConsulta& r, FormatoSaida formato) {
+void EscreverConsulta(std::ostream& saida, const ResultadoConsulta& r, FormatoSaida formato,
+                      const ProvenienciaSaida& p) {
   switch (formato) {
-    case FormatoSaida::Tabela: EscreverTabela(saida, r); break;
-    case FormatoSaida::Csv: EscreverCsv(saida, r); break;
-    case FormatoSaida::Json: EscreverJson(saida, r); break;
-    case FormatoSaida::Planilha: EscreverCsv(saida, r, FormatoCsv::Planilha()); break;
+    case FormatoSaida::Tabela: EscreverTabela(saida, r, p); break;
+    case FormatoSaida::Csv: EscreverCsv(saida, r, p); break;
+    case FormatoSaida::Json: EscreverJson(saida, r, p); break;
+    case FormatoSaida::Planilha: EscreverCsv(saida, r, p, FormatoCsv::Planilha()); break;
   }
 }
 

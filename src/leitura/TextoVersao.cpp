@@ -19,7 +19,9 @@ std::string TextoVersao(const std::string& programa, const OrigensDados& origens
 
 std::string LinhaRedes(const LocalizacaoDados& dados) {
   if (!dados.encontrada) return {};
-  return "Redes: " + IdentificarRedes(dados.pasta.ComSeparador()).Descricao();
+  return TextoRedes(IdentificarRedes(dados.pasta.ComSeparador()));
 }
+
+std::string TextoRedes(const IdentidadeRedes& redes) { return "Redes: " + redes.Descricao(); }
 
 }  // namespace tormalis

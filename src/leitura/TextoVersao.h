@@ -4,6 +4,7 @@
 #include <string>
 
 #include "leitura/LocalizarDados.h"
+#include "model/IdentidadeRedes.h"
 
 namespace tormalis {
 
@@ -17,5 +18,7 @@ std::string TextoVersao(const std::string& programa, const OrigensDados& origens
 // "Redes: <set>" for the about box (Windows-1252); empty when the data
 // folder is not there.
 std::string LinhaRedes(const LocalizacaoDados& dados);
+// "Redes: <set>" (Windows-1252).
+std::string TextoRedes(const IdentidadeRedes& redes);
 
 }  // namespace tormalis

@@ -1,10 +1,12 @@
 // The values of the current query out of the window: the monthly chart, the
-// table to the clipboard and the table as a spreadsheet's CSV file.
+// table to the clipboard and the table as a spreadsheet's CSV file, each
+// naming the network set and the program as the command line's outputs do.
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 
 #include "leitura/Csv.h"
+#include "leitura/Proveniencia.h"
 #include "model/GravacaoAtomica.h"
 #include "model/IdentidadeRedes.h"
 #include "query/Consulta.h"
@@ -24,9 +26,10 @@ void TFConsulta::GraficoMensalClick() {
 }
 
 void TFConsulta::CopiarValoresClick() {
+  const ProvenienciaSaida proveniencia = ProvenienciaDaPasta(pastaDados_.ComSeparador());
   auto* dados = new QMimeData;
-  dados->setText(QString::fromStdString(TextoValores(Estado().Erosividade())));
-  dados->setHtml(QString::fromStdString(HtmlValores(Estado().Erosividade())));
+  dados->setText(QString::fromStdString(TextoValores(Estado().Erosividade(), proveniencia)));
+  dados->setHtml(QString::fromStdString(HtmlValores(Estado().Erosividade(), proveniencia)));
   QApplication::clipboard()->setMimeData(dados);
 }
 
@@ -39,8 +42,8 @@ void TFConsulta::ExportarCsvClick() {
   // On the lagoon the window shows zeros; the file, as the command line's,
   // leaves the values empty.
   const bool lagoa = Estado().AltitudeM() == kAltitudeSemDados;
-  GravarArquivoAtomico(*caminho,
-                       DocumentoCsvValores(Estado().Erosividade(), lagoa, FormatoCsv::Planilha()));
+  GravarArquivoAtomico(*caminho, DocumentoCsvValores(Estado().Erosividade(), lagoa, FormatoCsv::Planilha(),
+                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador())));
 }
 
 }  // namespace tormalis

@@ -62,38 +62,42 @@ std::string EscaparHtml(const std::string& texto) {
 }  // namespace
 
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                       const FormatoCsv& formato) {
+                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia) {
   std::vector<LinhaCsv> linhas{{"mes"}};
   for (const Grandeza& g : Grandezas) linhas[0].emplace_back(g.coluna);
   linhas[0].emplace_back("situacao");
+  const LinhaCsv colunas = ColunasProveniencia();
+  linhas[0].insert(linhas[0].end(), colunas.begin(), colunas.end());
+  const LinhaCsv campos = CamposProveniencia(proveniencia);
   for (int periodo = 0; periodo < 13; ++periodo) {
     LinhaCsv linha{NomePeriodo(periodo)};
     for (int q = 0; q < 4; ++q)
       linha.push_back(lagoa ? std::string() : formato.Numero(TextoExato(Valor(tabela, periodo, q))));
     linha.emplace_back(lagoa ? "lagoa" : "ok");
+    linha.insert(linha.end(), campos.begin(), campos.end());
     linhas.push_back(std::move(linha));
   }
   return linhas;
 }
 
 std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                const FormatoCsv& formato) {
+                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia) {
   std::string documento = formato.Inicio();
-  for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato))
+  for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato, proveniencia))
     documento += formato.Linha(linha);
   return documento;
 }
 
-std::string TextoValores(const TabelaErosividade& tabela) {
+std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia) {
   std::string texto;
   for (const auto& linha : LinhasJanela(tabela)) {
     for (std::size_t i = 0; i < linha.size(); ++i) texto += (i ? "\t" : "") + linha[i];
     texto += '\n';
   }
-  return texto;
+  return texto + Cp1252ParaUtf8(LinhaProveniencia(proveniencia)) + '\n';
 }
 
-std::string HtmlValores(const TabelaErosividade& tabela) {
+std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia) {
   std::string html = "<meta charset=\"utf-8\"><table>\n";
   bool cabecalho = true;
   for (const auto& linha : LinhasJanela(tabela)) {
@@ -103,7 +107,8 @@ std::string HtmlValores(const TabelaErosividade& tabela) {
     html += "</tr>\n";
     cabecalho = false;
   }
-  return html + "</table>\n";
+  return html + "</table>\n<p>" + EscaparHtml(Cp1252ParaUtf8(LinhaProveniencia(proveniencia))) +
+         "</p>\n";
 }
 
 }  // namespace tormalis

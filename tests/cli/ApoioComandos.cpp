@@ -6,6 +6,7 @@
 #include "tests/support/FixturePastaDados.h"
 #include "tests/support/FixtureRedes.h"
 #include "location/Grade.h"
+#include "model/IdentidadeRedes.h"
 #include "model/uConsulta.h"
 
 namespace tormalis::teste {
@@ -13,6 +14,19 @@ namespace tormalis::teste {
 const PastaTemporaria& PastaFixture() {
   static const PastaTemporaria pasta;
   static const bool criada = (CriarPastaDadosFixture(pasta.Caminho()), true);
+  (void)criada;
+  return pasta;
+}
+
+const PastaTemporaria& PastaNomeada() {
+  static const PastaTemporaria pasta;
+  static const bool criada = [] {
+    CriarPastaDadosFixture(pasta.Caminho());
+    const std::string dados = pasta.Texto() + "Dados/";
+    EscreverArquivo(dados + kArquivoIdentidadeRedes,
+                    TextoIdentidadeRedes(kNomeConjuntoNomeado, true, SomaRedes(dados)));
+    return true;
+  }();
   (void)criada;
   return pasta;
 }

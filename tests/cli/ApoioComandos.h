@@ -14,8 +14,16 @@ struct Execucao {
   std::string saida, erros;  // UTF-8
 };
 
-// The folder holding the fixture "Dados" (see FixturePastaDados.h).
+// The folder holding the fixture "Dados" (see FixturePastaDados.h). Its
+// networks have no identity file.
 const PastaTemporaria& PastaFixture();
+
+// The name of the set in PastaNomeada (Windows-1252): a comma and double
+// quotes, which a CSV file must quote.
+inline constexpr const char* kNomeConjuntoNomeado = "Demonstra\xE7\xE3o 2, \"ensaio\"";
+// Another fixture "Dados", its networks named kNomeConjuntoNomeado, a
+// demonstration set, by their identity file.
+const PastaTemporaria& PastaNomeada();
 
 // The date the reports carry unless told otherwise.
 inline constexpr const char* kDataRelatorio = "01/02/2024";

@@ -8,6 +8,8 @@
 #include "model/Bandas.h"
 #include "leitura/Csv.h"
 #include "model/Erros.h"
+#include "model/Cp1252.h"
+#include "model/IdentidadeRedes.h"
 #include "cli/Lote.h"
 
 namespace tormalis {
@@ -60,9 +62,17 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   LinhaCsv cabecalho = {"nome", "latitude", "longitude", "altitude", "obs",
                         "latitude_rede", "longitude_rede", "altitude_usada", "situacao"};
   for (int b = 0; b < kNumBandas; ++b) cabecalho.push_back(NomeBanda(b));
+  // Last, after the columns that were there before them, the provenance.
+  for (const char* nome : {"conjunto_redes", "demonstracao_redes", "sha256_redes", "versao_tormalis"})
+    cabecalho.emplace_back(nome);
   EXPECT_EQ(linhas[0], cabecalho);
   EXPECT_EQ(cabecalho[9], "ke25_f_jan");
-  EXPECT_EQ(cabecalho.back(), "ei30_wm_anual");
+  EXPECT_EQ(cabecalho[9 + kNumBandas - 1], "ei30_wm_anual");
+  // The same on every row, failed ones included: the fixture's set has no name.
+  const LinhaCsv proveniencia = {"", "n\xC3\xA3o", SomaRedes(teste::PastaFixture().Texto() + "Dados/"),
+                                 VersaoPrograma()};
+  for (std::size_t i = 1; i < linhas.size(); ++i)
+    EXPECT_EQ(LinhaCsv(linhas[i].end() - 4, linhas[i].end()), proveniencia) << i;
 
   const std::vector<std::vector<std::string>> esperado = {
       {"boa", "30 00 00", "55:00:00", "200", "x", "30°00'00\"", "55°00'00\"", "200", "ok"},
@@ -144,7 +154,7 @@ TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
   ASSERT_EQ(r.situacao, 1) << r.erros;
   const auto planilha = AbrirComoPlanilha(r.saida);
   ASSERT_EQ(planilha.size(), 4u);
-  ASSERT_EQ(planilha[0].size(), 8u + kNumBandas);
+  ASSERT_EQ(planilha[0].size(), 8u + kNumBandas + 4u);
   EXPECT_EQ(planilha[0][0].texto, "nome");
   EXPECT_EQ(planilha[0][8].texto, "ke25_f_jan");
 
@@ -162,11 +172,34 @@ TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
   }
   // No value on the lagoon or outside the state: empty cells, not zeros.
   for (std::size_t i : {2u, 3u}) {
-    ASSERT_EQ(planilha[i].size(), 8u + kNumBandas);
+    ASSERT_EQ(planilha[i].size(), 8u + kNumBandas + 4u);
     for (int b = 0; b < kNumBandas; ++b) EXPECT_EQ(planilha[i][8 + b].texto, "") << i;
   }
   EXPECT_EQ(planilha[2][7].texto, "lagoa");
   EXPECT_EQ(planilha[3][7].texto, "fora do estado");
+}
+
+// A named set: its name, which holds a comma and quotes, comes back whole
+// from the program's file and from the spreadsheet's, on every row.
+TEST(ComandoLote, ConjuntoNomeadoEmTodasAsLinhas) {
+  const std::string dados = teste::PastaNomeada().Texto() + "Dados/";
+  const LinhaCsv esperado = {Cp1252ParaUtf8(teste::kNomeConjuntoNomeado), "sim", SomaRedes(dados),
+                             VersaoPrograma()};
+  const std::string entrada = Entrada("nome,lat,lon\nboa,30,55\nfora,33,57\nlagoa,31,51.5\n");
+  for (bool planilha : {false, true}) {
+    std::vector<std::string> argumentos = {"lote", entrada, "--dados", dados, "-q"};
+    if (planilha) argumentos.push_back("--planilha");
+    const auto r = Rodar(argumentos);
+    ASSERT_EQ(r.situacao, 1) << r.erros;
+    const auto linhas = LerTexto(r.saida);
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_EQ(LinhaCsv(linhas[0].end() - 4, linhas[0].end()),
+              (LinhaCsv{"conjunto_redes", "demonstracao_redes", "sha256_redes", "versao_tormalis"}));
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+      ASSERT_EQ(linhas[i].size(), linhas[0].size()) << i;
+      EXPECT_EQ(LinhaCsv(linhas[i].end() - 4, linhas[i].end()), esperado) << planilha << " " << i;
+    }
+  }
 }
 
 TEST(ComandoLote, QuietoNaoEscreveResumo) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/cli/ApoioComandos.h"
+#include "leitura/Csv.h"
 #include "model/IdentidadeRedes.h"
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
@@ -28,6 +29,8 @@ constexpr const char* k55 = "55\xB0" "00'00\"";
 // normal form the query hands to the networks.
 const std::string kDigitada = GrausParaDMS(29.6833);
 const std::string kRede = GrausParaDMS(DMSParaGraus(kDigitada));
+
+const std::string kColunasProveniencia = "conjunto_redes,demonstracao_redes,sha256_redes,versao_tormalis";
 
 std::vector<std::string> Linhas(const std::string& texto) {
   std::vector<std::string> linhas;
@@ -119,11 +122,11 @@ TEST(ComandoPonto, CsvComValoresExatos) {
   ASSERT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
   ASSERT_EQ(linhas.size(), 14u);
-  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao");
+  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao," + kColunasProveniencia);
   const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
   for (std::size_t mes = 0; mes < 13; ++mes) {
     const auto campos = Campos(linhas[mes + 1], ',');
-    ASSERT_EQ(campos.size(), 6u);
+    ASSERT_EQ(campos.size(), 10u);
     EXPECT_EQ(campos[0], Cp1252ParaUtf8(NomesMeses[mes]));
     for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(Numero(campos[q + 1]), tabela[4 * mes + q]);
     EXPECT_EQ(campos[5], "ok");
@@ -133,7 +136,11 @@ TEST(ComandoPonto, CsvComValoresExatos) {
 TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
   const auto r = Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--planilha"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  ASSERT_EQ(r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao\r\n", 0), 0u) << r.saida;
+  ASSERT_EQ(r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao;conjunto_redes;"
+                          "demonstracao_redes;sha256_redes;versao_tormalis\r\n",
+                          0),
+            0u)
+      << r.saida;
   EXPECT_EQ(Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--formato", "csv",
                    "--planilha"})
                 .saida,
@@ -144,7 +151,7 @@ TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
   for (std::size_t mes = 0; mes < 13; ++mes) {
     ASSERT_EQ(linhas[mes + 1].back(), '\r');
     auto campos = Campos(linhas[mes + 1].substr(0, linhas[mes + 1].size() - 1), ';');
-    ASSERT_EQ(campos.size(), 6u);
+    ASSERT_EQ(campos.size(), 10u);
     for (std::size_t q = 0; q < 4; ++q) {
       EXPECT_EQ(campos[q + 1].find('.'), std::string::npos) << campos[q + 1];
       for (char& c : campos[q + 1])
@@ -184,6 +191,85 @@ TEST(ComandoPonto, JsonComOPontoEOsValores) {
   }
 }
 
+// Every output names the network set and the program: the CSV in its last
+// columns, the same on every row, the JSON in "proveniencia", the table in
+// its last line.
+TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
+  struct Caso {
+    const char* nome;
+    std::string pasta;            // the data folder, with its separator
+    std::string conjunto;         // the set's name, UTF-8; empty for none
+    std::string descricao;        // the table's last line
+  };
+  const std::string nomeada = teste::PastaNomeada().Texto() + "Dados/";
+  const std::string fixture = teste::PastaFixture().Texto() + "Dados/";
+  const std::string nome = Cp1252ParaUtf8(teste::kNomeConjuntoNomeado);
+  const std::vector<Caso> casos = {
+      {"nomeada", nomeada, nome,
+       "Redes: " + nome + " (sha256 " + SomaRedes(nomeada).substr(0, 12) +
+           "), conjunto de demonstra\xC3\xA7\xC3\xA3o \xC2\xB7 Tormalis RS " + VersaoPrograma()},
+      {"sem identidade", fixture, "",
+       "Redes: conjunto sem identifica\xC3\xA7\xC3\xA3o (sha256 " + SomaRedes(fixture).substr(0, 12) +
+           ") \xC2\xB7 Tormalis RS " + VersaoPrograma()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string soma = SomaRedes(c.pasta);
+    ASSERT_EQ(soma.size(), 64u);
+    const LinhaCsv esperados = {c.conjunto, c.conjunto.empty() ? "n\xC3\xA3o" : "sim", soma, VersaoPrograma()};
+    const std::vector<std::string> ponto = {"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200",
+                                            "--dados", c.pasta};
+
+    for (const std::vector<std::string>& formato :
+         std::vector<std::vector<std::string>>{{"--formato", "csv"}, {"--planilha"}}) {
+      std::vector<std::string> argumentos = ponto;
+      argumentos.insert(argumentos.end(), formato.begin(), formato.end());
+      const auto r = Rodar(argumentos);
+      ASSERT_EQ(r.situacao, 0) << r.erros;
+      // Read back as a program reads the file: quotes undone, the separator detected.
+      const std::vector<RegistroCsv> registros = LerRegistrosCsv(r.saida);
+      ASSERT_EQ(registros.size(), 14u) << formato.back();
+      EXPECT_EQ(LinhaCsv(registros[0].campos.begin(), registros[0].campos.begin() + 6),
+                (LinhaCsv{"mes", "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "situacao"}));
+      EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.end()),
+                (LinhaCsv{"conjunto_redes", "demonstracao_redes", "sha256_redes", "versao_tormalis"}));
+      for (std::size_t i = 1; i < registros.size(); ++i) {
+        const LinhaCsv& campos = registros[i].campos;
+        ASSERT_EQ(campos.size(), 10u) << formato.back();
+        EXPECT_EQ(campos[5], "ok");
+        EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.end()), esperados) << formato.back() << " " << i;
+      }
+    }
+
+    std::vector<std::string> json = ponto;
+    json.insert(json.end(), {"--formato", "json"});
+    const auto r = Rodar(json);
+    ASSERT_EQ(r.situacao, 0) << r.erros;
+    const QJsonObject p =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.saida)).object()["proveniencia"].toObject();
+    if (c.conjunto.empty())
+      EXPECT_TRUE(p["conjunto"].isNull());
+    else
+      EXPECT_EQ(p["conjunto"].toString().toStdString(), c.conjunto);
+    EXPECT_EQ(p["demonstracao"], QJsonValue(!c.conjunto.empty()));
+    EXPECT_EQ(p["sha256"].toString().toStdString(), soma);
+    EXPECT_EQ(p["versao"].toString().toStdString(), VersaoPrograma());
+    EXPECT_EQ(p.size(), 4);
+
+    const auto tabela = Rodar(ponto);
+    ASSERT_EQ(tabela.situacao, 0) << tabela.erros;
+    EXPECT_EQ(Linhas(tabela.saida).back(), c.descricao);
+  }
+  // The municipality's query names them too.
+  const auto municipio = Rodar({"municipio", "Localidade 306", "--formato", "json", "--dados", nomeada});
+  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(municipio.saida))
+                .object()["proveniencia"]
+                .toObject()["conjunto"]
+                .toString()
+                .toStdString(),
+            nome);
+}
+
 TEST(ComandoPonto, ForaDeMunicipioNaoTemLocalidade) {
   const auto r = Rodar({"ponto", "--lat", "30", "--lon", "53", "--formato", "json"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
@@ -207,7 +293,8 @@ TEST(ComandoPonto, LagoaAvisaEDaTabelaZerada) {
   const auto linhas = Linhas(csv.saida);
   ASSERT_EQ(linhas.size(), 14u);
   for (std::size_t mes = 1; mes < 14; ++mes)
-    EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa");
+    EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa,,n\xC3\xA3o," +
+                               SomaRedes(teste::PastaFixture().Texto() + "Dados/") + "," + VersaoPrograma());
   const QJsonObject json =
       QJsonDocument::fromJson(QByteArray::fromStdString(
                                   Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "json"}).saida))

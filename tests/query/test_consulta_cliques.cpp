@@ -274,9 +274,10 @@ std::vector<CasoClique> Cliques() {
        "",
        [](TFConsulta& j) {
          // The table as the boxes show it: the annual row's EI30 (F) is
-         // the Anual tab's box.
+         // the Anual tab's box. Below it, the networks' line.
          const QStringList linhas = QApplication::clipboard()->text().split('\n');
-         ASSERT_EQ(linhas.size(), 15) << linhas.join('|').toStdString();
+         ASSERT_EQ(linhas.size(), 16) << linhas.join('|').toStdString();
+         EXPECT_TRUE(linhas[14].startsWith(QStringLiteral("Redes: "))) << linhas[14].toStdString();
          EXPECT_EQ(linhas[13].split('\t').value(3), j.PageControl1->Caixa(4 * 12 + 2)->text());
        }},
       {"MenuExportarCsv", {},

@@ -16,7 +16,10 @@
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Csv.h"
+#include "leitura/Proveniencia.h"
 #include "model/Bandas.h"
+#include "model/Cp1252.h"
+#include "model/IdentidadeRedes.h"
 #include "query/DialogoSalvar.h"
 #include "query/TFGraficoMensal.h"
 #include "tests/query/test_consulta_apoio.h"
@@ -99,6 +102,10 @@ TEST_F(Saidas, SalvarComNomeSemFormatoConhecidoAvisaENaoGrava) {
 }
 
 TEST_F(Saidas, CsvExportadoComTodosOsDigitosEmFormaDePlanilha) {
+  // The set named after the window opened: the file names what the folder holds when it is written.
+  const std::string dados = pasta.Texto() + "Dados/";
+  EscreverArquivo(dados + kArquivoIdentidadeRedes,
+                  TextoIdentidadeRedes("Demonstra\xE7\xE3o 2; RS", true, SomaRedes(dados)));
   const std::string arquivo = (destino.Caminho() / "valores").string();
   EXPECT_TRUE(SalvarComo([&] { janela->ExportarCsv->trigger(); }, arquivo));
   const std::string documento = LerArquivoInteiro(arquivo + ".csv");
@@ -114,7 +121,23 @@ TEST_F(Saidas, CsvExportadoComTodosOsDigitosEmFormaDePlanilha) {
         if (c == ',') c = '.';
       EXPECT_EQ(std::stod(numero), tabela[static_cast<std::size_t>(IndiceBanda(periodo, q))]);
     }
+  // The command line's columns, last, on every row.
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.end()), ColunasProveniencia());
+  for (std::size_t i = 1; i < registros.size(); ++i)
+    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 6, registros[i].campos.end()),
+              (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; RS", "sim", SomaRedes(dados), VersaoPrograma()}))
+        << i;
   EXPECT_TRUE(mensagens.lista.empty());
+}
+
+TEST_F(Saidas, ValoresCopiadosNomeiamAsRedes) {
+  janela->CopiarValores->trigger();
+  const QMimeData* copiados = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copiados, nullptr);
+  const std::string linha = Cp1252ParaUtf8(LinhaProveniencia(ProvenienciaDaPasta(pasta.Texto() + "Dados/")));
+  EXPECT_TRUE(copiados->text().toStdString().ends_with("\n" + linha + "\n")) << copiados->text().toStdString();
+  EXPECT_NE(linha.find(SomaRedes(pasta.Texto() + "Dados/").substr(0, 12)), std::string::npos);
+  EXPECT_NE(copiados->html().indexOf(QStringLiteral("Tormalis RS")), -1);
 }
 
 TEST_F(Saidas, DesistirDoDialogoNadaGrava) {

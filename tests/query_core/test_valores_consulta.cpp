@@ -7,11 +7,22 @@
 #include <vector>
 
 #include "leitura/Csv.h"
+#include "leitura/Proveniencia.h"
 #include "model/Bandas.h"
 #include "query_core/ValoresConsulta.h"
 
 namespace tormalis {
 namespace {
+
+// A named demonstration set whose name needs quoting in a CSV file.
+ProvenienciaSaida ProvenienciaExemplo() {
+  ProvenienciaSaida p;
+  p.redes.nome = "Demonstra\xE7\xE3o 2; \"ensaio\", RS";
+  p.redes.demonstracao = true;
+  p.redes.soma = std::string(32, 'a') + std::string(32, '0');
+  p.versao = "9.8";
+  return p;
+}
 
 // Values with many digits, thousands and a negative one.
 TabelaErosividade Tabela() {
@@ -48,11 +59,14 @@ double NumeroBrasileiro(std::string texto) {
 
 TEST(ValoresConsulta, TextoParaColarVoltaComoNumerosDaJanela) {
   const TabelaErosividade t = Tabela();
-  std::string texto = TextoValores(t);
+  std::string texto = TextoValores(t, ProvenienciaExemplo());
   ASSERT_EQ(texto.back(), '\n');
   texto.pop_back();
   const std::vector<std::string> linhas = Dividir(texto, '\n');
-  ASSERT_EQ(linhas.size(), 14u);
+  ASSERT_EQ(linhas.size(), 15u);
+  // Below the table, the line that names the networks and the program.
+  EXPECT_EQ(linhas[14], "Redes: Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS (sha256 aaaaaaaaaaaa), conjunto de "
+                        "demonstra\xC3\xA7\xC3\xA3o \xC2\xB7 Tormalis RS 9.8");
   EXPECT_EQ(linhas[0], "M\xC3\xAAs\tKE>25 (F)\tKE>25 (W&M)\tEI30 (F)\tEI30 (W&M)");
   for (int periodo = 0; periodo < 13; ++periodo) {
     const std::vector<std::string> campos =
@@ -75,17 +89,22 @@ TEST(ValoresConsulta, TextoParaColarVoltaComoNumerosDaJanela) {
 
 TEST(ValoresConsulta, CsvDePlanilhaVoltaComTodosOsDigitos) {
   const TabelaErosividade t = Tabela();
-  const std::string documento = DocumentoCsvValores(t, false, FormatoCsv::Planilha());
+  const std::string documento = DocumentoCsvValores(t, false, FormatoCsv::Planilha(), ProvenienciaExemplo());
   ASSERT_EQ(documento.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(documento.find("\r\n"), std::string::npos);
   const std::vector<RegistroCsv> registros = LerRegistrosCsv(documento);
   ASSERT_EQ(registros.size(), 14u);
   EXPECT_EQ(registros[0].campos,
-            (LinhaCsv{"mes", "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "situacao"}));
+            (LinhaCsv{"mes", "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "situacao", "conjunto_redes",
+                      "demonstracao_redes", "sha256_redes", "versao_tormalis"}));
   for (int periodo = 0; periodo < 13; ++periodo) {
     const LinhaCsv& campos = registros[static_cast<std::size_t>(periodo) + 1].campos;
-    ASSERT_EQ(campos.size(), 6u);
+    ASSERT_EQ(campos.size(), 10u);
     EXPECT_EQ(campos[5], "ok");
+    // The name read back whole, separator and quotes included.
+    EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.end()),
+              (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS", "sim", ProvenienciaExemplo().redes.soma,
+                        "9.8"}));
     for (int q = 0; q < 4; ++q) {
       std::string numero = campos[static_cast<std::size_t>(q) + 1];
       EXPECT_EQ(numero.find('.'), std::string::npos) << numero;
@@ -93,20 +112,27 @@ TEST(ValoresConsulta, CsvDePlanilhaVoltaComTodosOsDigitos) {
     }
   }
   // The plain form is the command line's: the same rows, commas, points.
-  EXPECT_EQ(DocumentoCsvValores(t, false, FormatoCsv{}).substr(0, 45),
-            "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao\nJa");
+  EXPECT_EQ(DocumentoCsvValores(t, false, FormatoCsv{}, ProvenienciaExemplo()).substr(0, 108),
+            "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao,conjunto_redes,demonstracao_redes,sha256_redes,"
+            "versao_tormalis\nJa");
 }
 
 TEST(ValoresConsulta, CsvNaLagoaSemValores) {
   TabelaErosividade zeros{};
-  for (const RegistroCsv& r : LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}))) {
+  ProvenienciaSaida semNome;
+  semNome.redes.soma = std::string(64, 'f');
+  semNome.versao = "0.1";
+  for (const RegistroCsv& r : LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}, semNome))) {
     if (r.linha == 1) continue;
-    EXPECT_EQ(r.campos, (LinhaCsv{r.campos[0], "", "", "", "", "lagoa"}));
+    EXPECT_EQ(r.campos,
+              (LinhaCsv{r.campos[0], "", "", "", "", "lagoa", "", "n\xC3\xA3o", std::string(64, 'f'), "0.1"}));
   }
 }
 
 TEST(ValoresConsulta, HtmlComUmaLinhaPorPeriodo) {
-  const std::string html = HtmlValores(Tabela());
+  ProvenienciaSaida p = ProvenienciaExemplo();
+  p.redes.nome = "A<b>&c";
+  const std::string html = HtmlValores(Tabela(), p);
   std::size_t linhas = 0;
   for (std::size_t p = html.find("<tr>"); p != std::string::npos; p = html.find("<tr>", p + 1))
     ++linhas;
@@ -114,6 +140,7 @@ TEST(ValoresConsulta, HtmlComUmaLinhaPorPeriodo) {
   EXPECT_NE(html.find("<th>KE&gt;25 (W&amp;M)</th>"), std::string::npos);
   EXPECT_NE(html.find("<td>Mar\xC3\xA7o</td>"), std::string::npos);
   EXPECT_NE(html.find("<td>1.235</td>"), std::string::npos);
+  EXPECT_NE(html.find("</table>\n<p>Redes: A&lt;b&gt;&amp;c (sha256 aaaaaaaaaaaa), "), std::string::npos) << html;
 }
 
 }  // namespace

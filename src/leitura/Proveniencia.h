@@ -1,0 +1,32 @@
+#pragma once
+// Where an output's numbers come from: the data folder's network set and the
+// program that ran it. Every output of a query names both, written by these
+// functions alone, so the window and the command line say the same.
+#include <string>
+
+#include "leitura/Csv.h"
+#include "model/IdentidadeRedes.h"
+
+namespace tormalis {
+
+struct ProvenienciaSaida {
+  IdentidadeRedes redes;
+  std::string versao;  // the program's version
+};
+
+// The set in pastaDados (ending with a separator) and this program's version.
+ProvenienciaSaida ProvenienciaDaPasta(const std::string& pastaDados);
+
+// The columns that close every CSV table of values, after the table's own, so
+// that the positions of those keep working: conjunto_redes,
+// demonstracao_redes, sha256_redes, versao_tormalis.
+LinhaCsv ColunasProveniencia();
+// Their fields (UTF-8), the same on every row: the set's name (empty when the
+// set has none), "sim" or "não", the checksum, the version.
+LinhaCsv CamposProveniencia(const ProvenienciaSaida& p);
+
+// The closing line of a text output (Windows-1252):
+// "Redes: Demonstração 1 (sha256 1a2b3c4d5e6f), conjunto de demonstração · Tormalis RS 0.1".
+std::string LinhaProveniencia(const ProvenienciaSaida& p);
+
+}  // namespace tormalis
