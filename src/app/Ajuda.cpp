@@ -38,6 +38,37 @@ QString CaminhoQt(const std::string& caminho) {
   return QFile::decodeName(QByteArray::fromStdString(caminho));
 }
 
+// The help document's text with a paragraph of its own at the top of the body.
+QString ComLinhaNoTopo(const QString& html, const QString& linha) {
+  const QString paragrafo = QStringLiteral("<p><b>%1</b></p>").arg(linha.toHtmlEscaped());
+  const auto corpo = html.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
+  const auto fim = corpo < 0 ? -1 : html.indexOf(QLatin1Char('>'), corpo);
+  if (fim < 0) return paragrafo + html;
+  QString texto = html;
+  return texto.insert(fim + 1, paragrafo);
+}
+
+// The viewer, reading the help document with the network set's line added.
+class VisualizadorAjuda : public QTextBrowser {
+ public:
+  VisualizadorAjuda(QString linha, QWidget* pai) : QTextBrowser(pai), linha_(std::move(linha)) {}
+
+  void DefinirDocumento(const QUrl& documento) { documento_ = documento; }
+
+  QVariant loadResource(int tipo, const QUrl& nome) override {
+    if (tipo != QTextDocument::HtmlResource || linha_.isEmpty() ||
+        nome.adjusted(QUrl::RemoveFragment) != documento_)
+      return QTextBrowser::loadResource(tipo, nome);
+    QFile arquivo(documento_.toLocalFile());
+    if (!arquivo.open(QIODevice::ReadOnly)) return QTextBrowser::loadResource(tipo, nome);
+    return ComLinhaNoTopo(DecodificarHtml(arquivo.readAll()), linha_);
+  }
+
+ private:
+  QString linha_;
+  QUrl documento_;
+};
+
 }  // namespace
 
 void DefinirArquivoAjuda(const std::string& caminho) { ArquivoAjudaAplicacao() = caminho; }
@@ -53,10 +84,10 @@ QString AncoraContexto(int contexto) { return QStringLiteral("contexto%1").arg(c
 // program's, and one that does not hold the program open when that closes.
 class AjudaHtml::Janela : public QWidget {
  public:
-  explicit Janela(QWidget* dono)
+  Janela(QWidget* dono, const std::string& linhaRedes)
       : QWidget(nullptr, Qt::Window),
         dono_(dono),
-        visualizador_(new QTextBrowser(this)),
+        visualizador_(new VisualizadorAjuda(ParaQString(linhaRedes), this)),
         procura_(new DialogoPalavras([this](const QString& a) { Mostrar(a); }, this)) {
     setWindowTitle(QStringLiteral("Ajuda"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -91,7 +122,10 @@ class AjudaHtml::Janela : public QWidget {
     connect(visualizador_, &QTextBrowser::forwardAvailable, avancar, &QPushButton::setEnabled);
   }
 
-  void DefinirDocumento(const QString& caminho) { documento_ = QUrl::fromLocalFile(caminho); }
+  void DefinirDocumento(const QString& caminho) {
+    documento_ = QUrl::fromLocalFile(caminho);
+    visualizador_->DefinirDocumento(documento_);
+  }
 
   // Shows the document at an anchor, or at its top for none.
   void Mostrar(const QString& ancora) {
@@ -156,11 +190,12 @@ class AjudaHtml::Janela : public QWidget {
   QPointer<QWidget> dono_;
   bool posicionada_ = false;
   QUrl documento_;
-  QTextBrowser* visualizador_;
+  VisualizadorAjuda* visualizador_;
   DialogoPalavras* procura_;
 };
 
-AjudaHtml::AjudaHtml(std::string arquivo, QWidget* pai) : arquivo_(std::move(arquivo)), pai_(pai) {}
+AjudaHtml::AjudaHtml(std::string arquivo, QWidget* pai, std::string linhaRedes)
+    : arquivo_(std::move(arquivo)), linhaRedes_(std::move(linhaRedes)), pai_(pai) {}
 
 AjudaHtml::~AjudaHtml() { delete janela_.data(); }
 
@@ -176,7 +211,7 @@ bool AjudaHtml::Disponivel() {
 }
 
 AjudaHtml::Janela& AjudaHtml::JanelaAjuda() {
-  if (janela_.isNull()) janela_ = new Janela(pai_);
+  if (janela_.isNull()) janela_ = new Janela(pai_, linhaRedes_);
   janela_->DefinirDocumento(QFileInfo(CaminhoQt(arquivo_)).absoluteFilePath());
   return *janela_;
 }

@@ -34,9 +34,12 @@ QString AncoraContexto(int contexto);
 
 // Help over an HTML document, shown in one non-modal viewer window that every
 // request reuses. A missing document is reported here, in a plain message.
+// linhaRedes (Windows-1252, see LinhaAjudaRedes), when given, is shown as the
+// document's first line, so the reader knows which networks the values the
+// help explains come from; the file itself is left as it is.
 class AjudaHtml : public ServicoAjuda {
  public:
-  AjudaHtml(std::string arquivo, QWidget* pai);
+  AjudaHtml(std::string arquivo, QWidget* pai, std::string linhaRedes = {});
   ~AjudaHtml() override;
   AjudaHtml(const AjudaHtml&) = delete;
   AjudaHtml& operator=(const AjudaHtml&) = delete;
@@ -56,6 +59,7 @@ class AjudaHtml : public ServicoAjuda {
   Janela& JanelaAjuda();
 
   std::string arquivo_;
+  std::string linhaRedes_;
   QPointer<QWidget> pai_;
   QPointer<Janela> janela_;
 };

@@ -18,10 +18,10 @@
 
 namespace tormalis {
 
-VisaoRelatorio VisaoDaConsulta(const ResultadoConsulta& r) {
+VisaoRelatorio VisaoDaConsulta(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r) {
   // The crosshair's lines stand 5 and 8 pixels past the point's map pixel.
   return VisaoDoEstado(r.Estado, static_cast<int>(Round(r.MiraX)) + 5,
-                       static_cast<int>(Round(r.MiraY)) + 8);
+                       static_cast<int>(Round(r.MiraY)) + 8, consulta.ProvenienciaRedes());
 }
 
 std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
@@ -40,7 +40,7 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
   AdicionaContornoRelatorio(mapa, consulta.Dados().Caminho());
   std::string documento;
   try {
-    documento = GerarRelatorio(VisaoDaConsulta(r), pasta, exportar, textoData, kSeparadoresBrasil,
+    documento = GerarRelatorio(VisaoDaConsulta(consulta, r), pasta, exportar, textoData, kSeparadoresBrasil,
                                ReferenciaFigura::AoLadoDoDocumento);
   } catch (...) {
     RemoveContornoRelatorio(mapa);

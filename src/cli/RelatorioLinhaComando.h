@@ -14,9 +14,10 @@ namespace tormalis {
 
 inline constexpr const char* kArquivoRelatorioPdf = "Relat.pdf";
 
-// What the report reads of the query: the state's texts and table, and the
-// crosshair lines where the window would place them for the map pixel.
-VisaoRelatorio VisaoDaConsulta(const ResultadoConsulta& r);
+// What the report reads of the query: the state's texts and table, the
+// crosshair lines where the window would place them for the map pixel, and
+// the network set of the query's data folder.
+VisaoRelatorio VisaoDaConsulta(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r);
 
 // pasta ends in a separator and is created when missing. Writes
 // "imagemRS.bmp" and "Relat.html" there, the document naming the picture

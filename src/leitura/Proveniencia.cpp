@@ -23,4 +23,15 @@ std::string LinhaProveniencia(const ProvenienciaSaida& p) {
   return TextoRedes(p.redes) + " \xB7 Tormalis RS " + p.versao;
 }
 
+std::string LinhaAjudaRedes(const LocalizacaoDados& dados) {
+  const std::string inicio = "Conjunto de redes carregado: ";
+  if (!dados.encontrada) return inicio + "nenhum (pasta Dados n\xE3o encontrada).";
+  const IdentidadeRedes id = IdentificarRedes(dados.pasta.ComSeparador());
+  if (id.nome.empty()) return inicio + id.Descricao() + ".";
+  std::string linha = inicio + id.nome + " (sha256 " + id.SomaCurta() + ")";
+  if (id.demonstracao)
+    linha += " \x97 conjunto de demonstra\xE7\xE3o; os valores n\xE3o s\xE3o os das redes da pesquisa";
+  return linha + ".";
+}
+
 }  // namespace tormalis

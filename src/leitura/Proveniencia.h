@@ -5,6 +5,7 @@
 #include <string>
 
 #include "leitura/Csv.h"
+#include "leitura/LocalizarDados.h"
 #include "model/IdentidadeRedes.h"
 
 namespace tormalis {
@@ -28,5 +29,11 @@ LinhaCsv CamposProveniencia(const ProvenienciaSaida& p);
 // The closing line of a text output (Windows-1252):
 // "Redes: Demonstração 1 (sha256 1a2b3c4d5e6f), conjunto de demonstração · Tormalis RS 0.1".
 std::string LinhaProveniencia(const ProvenienciaSaida& p);
+
+// The help's first line (Windows-1252): the set loaded from the data folder,
+// said plainly to be a demonstration set when it is one, e.g.
+// "Conjunto de redes carregado: Demonstração 1 (sha256 1a2b3c4d5e6f) — conjunto
+// de demonstração; os valores não são os das redes da pesquisa."
+std::string LinhaAjudaRedes(const LocalizacaoDados& dados);
 
 }  // namespace tormalis

@@ -242,8 +242,10 @@ void TFConsulta::BtnOkClick() {
 }
 
 void TFConsulta::BtnRelatClick() {
-  ExibirRelatorio(this, VisaoDoEstado(fluxos_->Estado(), Mira->ExLeft(), Mira->EyTop()), *mapa_,
-                  *Map1, pastaExecutavel_, pastaDados_);
+  ExibirRelatorio(this,
+                  VisaoDoEstado(fluxos_->Estado(), Mira->ExLeft(), Mira->EyTop(),
+                                ProvenienciaDaPasta(pastaDados_.ComSeparador())),
+                  *mapa_, *Map1, pastaExecutavel_, pastaDados_);
 }
 
 void TFConsulta::AtualizaErosividade() { AtualizaErosividade(fluxos_->Estado().Erosividade()); }

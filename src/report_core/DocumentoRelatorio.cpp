@@ -131,6 +131,9 @@ std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero se
   for (int r = 0; r < 13; ++r) EscreverLinhaValores(a, visao.Erosividade, r, separadores);
   EscreverNotas(a, textoData);
   for (int i = 0; i < 3; ++i) EscreverParagrafo(a);
+  // After every line of the template, which stays as it was.
+  if (!visao.Proveniencia.empty())
+    a.EscreverLinha("<FONT SIZE=2>" + EscaparHtml(visao.Proveniencia) + "</FONT>");
   FecharDocumento(a);
   return a.Bytes();
 }

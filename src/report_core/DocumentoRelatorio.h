@@ -1,6 +1,7 @@
 #pragma once
 // The report document "Relat.html": a fixed template of 250 lines filled with
-// the query's place, the map picture and the erosivity table.
+// the query's place, the map picture and the erosivity table, and one line
+// more naming the network set and the program.
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,9 @@ void EscreverParagrafo(TextoDocumento& documento);
 void FecharDocumento(TextoDocumento& documento);
 
 // The whole document of a query: the view's texts and table, the numbers
-// with the separators given, the picture line (see LinhaFiguraMapa) and the
-// date text of the last line. Raises EConversao for an altitude that is no
-// integer.
+// with the separators given, the picture line (see LinhaFiguraMapa), the
+// date text of the notes and, before the closing tags, the view's
+// provenance line. Raises EConversao for an altitude that is no integer.
 std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero separadores,
                                const std::string& linhaFigura, const std::string& textoData);
 

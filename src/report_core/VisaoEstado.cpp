@@ -2,7 +2,8 @@
 
 namespace tormalis {
 
-VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop) {
+VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop,
+                             const ProvenienciaSaida& proveniencia) {
   VisaoRelatorio visao;
   visao.Localidade = estado.Localidade();
   visao.LatitudeRelat = estado.LatitudeRelat();
@@ -11,6 +12,7 @@ VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop
   visao.Erosividade = estado.Erosividade();
   visao.ExLeft = exLeft;
   visao.EyTop = eyTop;
+  visao.Proveniencia = LinhaProveniencia(proveniencia);
   return visao;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The report's view of a query state, with the crosshair's line positions.
+// The report's view of a query state, with the crosshair's line positions
+// and the network set the values came from.
+#include "leitura/Proveniencia.h"
 #include "query_core/EstadoConsulta.h"
 #include "report_core/VisaoRelatorio.h"
 
 namespace tormalis {
 
-VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop);
+VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop,
+                             const ProvenienciaSaida& proveniencia);
 
 }  // namespace tormalis

@@ -13,6 +13,9 @@ struct VisaoRelatorio {
   // Left edge of the vertical and top edge of the horizontal crosshair line,
   // in the query window's client coordinates.
   int ExLeft = 0, EyTop = 0;
+  // The network set and the program (LinhaProveniencia, Windows-1252),
+  // the document's last visible line; none when empty.
+  std::string Proveniencia;
 };
 
 }  // namespace tormalis

@@ -20,6 +20,7 @@
 #include "app/Sobre.h"
 #include "app/TraducaoQt.h"
 #include "leitura/LocalizarDados.h"
+#include "leitura/Proveniencia.h"
 #include "leitura/TextoVersao.h"
 #include "model/Plataforma.h"
 #include "query/Consulta.h"
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
   tormalis::DefinirLinhaRedes(tormalis::LinhaRedes(dados));
 
   tormalis::TFConsulta janela(PastaTrabalho(pasta), dados);
-  janela.DefinirAjuda(std::make_shared<tormalis::AjudaHtml>(tormalis::ArquivoAjuda(), &janela));
+  janela.DefinirAjuda(std::make_shared<tormalis::AjudaHtml>(tormalis::ArquivoAjuda(), &janela,
+                                                            tormalis::LinhaAjudaRedes(dados)));
   janela.show();
   return QApplication::exec();
 }

@@ -14,6 +14,10 @@
 #include "app/Ajuda.h"
 #include "app/DialogoPalavras.h"
 #include "app/Mensagens.h"
+#include "leitura/Proveniencia.h"
+#include "model/IdentidadeRedes.h"
+#include "texto_qt/TextoQt.h"
+#include "tests/support/FixtureRedes.h"
 #include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
@@ -98,6 +102,53 @@ TEST_F(Ajuda, ConteudoMostraOTopoEReusaOVisualizador) {
   v->verticalScrollBar()->setValue(0);
   ajuda.Topico(7);
   EXPECT_EQ(PrimeiraLinhaVisivel(v), "A janela de consulta");
+}
+
+// The help says, at the top of the document as shown, which networks the
+// data folder holds, and plainly when they are a demonstration set; the
+// document on disk stays as it is.
+TEST_F(Ajuda, TopoNomeiaOConjuntoDeRedesCarregado) {
+  PastaTemporaria dados;
+  teste::EscreverRedesFixture(dados.Caminho());
+  const std::string soma = SomaRedes(dados.Texto());
+  const std::string curta = "(sha256 " + soma.substr(0, 12) + ")";
+  LocalizacaoDados local;
+  local.pasta = PastaDados(dados.Texto());
+  local.encontrada = true;
+  struct Caso {
+    const char* nome;
+    std::string identidade;  // redes.txt; none when empty
+    std::string linha;
+  };
+  const std::vector<Caso> casos = {
+      {"demonstracao", TextoIdentidadeRedes("Demonstra\xE7\xE3o 2", true, soma),
+       "Conjunto de redes carregado: Demonstra\xE7\xE3o 2 " + curta +
+           " \x97 conjunto de demonstra\xE7\xE3o; os valores n\xE3o s\xE3o os das redes da pesquisa."},
+      {"pesquisa", TextoIdentidadeRedes("Grupo de pesquisa <2026>", false, soma),
+       "Conjunto de redes carregado: Grupo de pesquisa <2026> " + curta + "."},
+      {"sem redes.txt", "", "Conjunto de redes carregado: conjunto sem identifica\xE7\xE3o " + curta + "."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove(dados.Caminho() / kArquivoIdentidadeRedes);
+    if (!c.identidade.empty()) EscreverArquivo(dados.Caminho() / kArquivoIdentidadeRedes, c.identidade);
+    EXPECT_EQ(LinhaAjudaRedes(local), c.linha);
+    AjudaHtml ajuda(Arquivo(), nullptr, LinhaAjudaRedes(local));
+    ajuda.Conteudo();
+    QTextBrowser* v = ajuda.Visualizador();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(PrimeiraLinhaVisivel(v), ParaQString(c.linha));
+    EXPECT_EQ(v->document()->begin().next().text(), QString::fromUtf8("Conteúdo"));
+    // Topics still open at their anchors.
+    ajuda.Topico(7);
+    EXPECT_EQ(PrimeiraLinhaVisivel(v), "A janela de consulta");
+    ajuda.Conteudo();
+    EXPECT_EQ(PrimeiraLinhaVisivel(v), ParaQString(c.linha));
+  }
+  EXPECT_EQ(teste::LerArquivoInteiro(pasta.Caminho() / "Ajuda.html"), Documento());
+  EXPECT_EQ(LinhaAjudaRedes(LocalizacaoDados{}),
+            "Conjunto de redes carregado: nenhum (pasta Dados n\xE3o encontrada).");
+  EXPECT_TRUE(mensagens.empty());
 }
 
 TEST_F(Ajuda, DocumentoAusenteAvisadoEmCadaPedido) {

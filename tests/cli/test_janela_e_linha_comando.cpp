@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "map_image/DesenhoMapa.h"
+#include "leitura/Proveniencia.h"
 #include "model/Cp1252.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
@@ -202,6 +205,24 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
                          "imagemRS.bmp\n" + pastaFerramenta.Texto() + "Relat.pdf\n");
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
   CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
+  // Both close with the line naming the data folder's networks and the program.
+  const std::string redes =
+      LinhaProveniencia(ProvenienciaDaPasta(PastaFixture().Texto() + "Dados/"));
+  EXPECT_NE(redes.find(SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12)), std::string::npos);
+  EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) + "</FONT>\r\n</BODY>\r\n"),
+            std::string::npos);
+  const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (programa.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  QProcess pdftotext;
+  pdftotext.start(programa,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                   QString::fromStdString(pastaFerramenta.Texto() + "Relat.pdf"), QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  // As read from the page: ligatures undone, a wrapped line joined.
+  const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC)
+                            .simplified();
+  EXPECT_TRUE(texto.endsWith(ParaQString(redes))) << texto.toStdString();
 }
 
 TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {

@@ -11,7 +11,8 @@
 namespace tormalis::teste {
 
 // The state written into dados/RelatorioEsperado.html: an accented name, the
-// separators' cases in the table and a negative annual value.
+// separators' cases in the table, a negative annual value and a network
+// set's line with markup characters.
 inline VisaoRelatorio VisaoExemplo() {
   VisaoRelatorio v;
   v.Localidade = "S\xE3o Jos\xE9 dos Ausentes";
@@ -30,6 +31,8 @@ inline VisaoRelatorio VisaoExemplo() {
   v.Erosividade[51] = -5.7;
   v.ExLeft = 105;
   v.EyTop = 208;
+  v.Proveniencia = "Redes: Demonstra\xE7\xE3o <2> & c (sha256 0123456789ab), conjunto de demonstra\xE7\xE3o "
+                   "\xB7 Tormalis RS 0.1";
   return v;
 }
 
