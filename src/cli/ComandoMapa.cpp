@@ -1,5 +1,6 @@
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
+#include <cctype>
 #include <optional>
 
 #include "cli/Argumentos.h"
@@ -18,6 +19,7 @@
 #include "model/Cp1252.h"
 #include "model/DestinosSaida.h"
 #include "model/GravacaoAtomica.h"
+#include "leitura/Proveniencia.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TextoEcoado.h"
 
@@ -81,14 +83,17 @@ CompressaoMapa LerCompressao(const std::optional<std::string>& texto) {
   throw EUso("Compress\xE3o desconhecida: " + TextoEcoadoUtf8(*texto) + " (use deflate, zstd ou nenhuma).");
 }
 
-// What made the file: the program and the network set, as every output names
-// them.
-std::vector<std::pair<std::string, std::string>> Proveniencia(const PastaDados& pasta) {
-  const IdentidadeRedes id = IdentificarRedes(pasta.ComSeparador());
-  return {{"VERSAO_TORMALIS", VersaoPrograma()},
-          {"CONJUNTO_REDES", Cp1252ParaUtf8(id.nome)},
-          {"DEMONSTRACAO_REDES", id.demonstracao ? "sim" : "n\xC3\xA3o"},
-          {"SHA256_REDES", id.soma}};
+// What made the file, as every output names it: the CSV columns' names in
+// capitals, GDAL's custom for metadata items.
+std::vector<std::pair<std::string, std::string>> MetadadosProveniencia(const ProvenienciaSaida& p) {
+  const LinhaCsv nomes = ColunasProveniencia(), campos = CamposProveniencia(p);
+  std::vector<std::pair<std::string, std::string>> itens;
+  for (std::size_t i = 0; i < nomes.size() && i < campos.size(); ++i) {
+    std::string nome = nomes[i];
+    for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    itens.emplace_back(nome, campos[i]);
+  }
+  return itens;
 }
 
 // The smallest and largest value of the quantity's twelve months over the
@@ -170,10 +175,10 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(pastaDados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
+  opcoesTif.metadados = MetadadosProveniencia(consulta.ProvenienciaRedes());
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
   const GradeEstado grade = MontarGradeEstado(consulta.Redes().GradeAltitude, consulta.ModeloMapa());
 
-  opcoesTif.metadados = Proveniencia(pastaDados);
 
   // One band is computed whole, for its picture and style; the whole table
   // a strip at a time as the file is written.
@@ -215,7 +220,7 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
         TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
     if (png) {
       figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() +
-                      " \xB7 Redes: " + IdentificarRedes(pastaDados.ComSeparador()).Descricao() +
+                      " \xB7 Redes: " + consulta.ProvenienciaRedes().redes.Descricao() +
                       (escalaComum ? " \xB7 escala comum aos doze meses" : "");
       arquivoPng->Escrever(CodificarPng(
           DesenharFiguraErosividade(grade, valores.Valores.front(), indice, consulta.ModeloMapa(), figura)));

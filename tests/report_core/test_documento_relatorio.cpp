@@ -131,7 +131,7 @@ TEST_F(DocumentoRelatorio, ReferenciaDaFigura) {
   EXPECT_EQ(linha(ReferenciaFigura::AoLadoDoDocumento),
             "<CENTER><img src=\"imagemRS.bmp\" height=\"264\" width=\"264\" /></CENTER>");
   EXPECT_EQ(linha(ReferenciaFigura::CaminhoAbsoluto),
-            "<CENTER><img src=\"" + pasta.Texto() + "relat\xF3rio_??/imagemRS.bmp\" height=\"264\" "
+            "<CENTER><img src=\"" + pasta.Texto() + "relat\xF3rio_?" "?/imagemRS.bmp\" height=\"264\" "
             "width=\"264\" /></CENTER>");
   EXPECT_TRUE(fs::exists(pastaNova / "imagemRS.bmp"));
 }
