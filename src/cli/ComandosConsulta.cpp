@@ -12,16 +12,8 @@
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaPonto =
-    "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n"
-    "\n"
-    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n"
-    "\n"
-    "  --lat, --lon  graus ao sul e a oeste: 29°41'00\", 29 41 00, 29:41:00\n"
-    "                ou graus decimais (29.6833 ou -29.6833)\n"
-    "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
-    "                negativa vale 0, como na caixa de altitude da janela\n"
+// The output options both commands share, closing each one's help.
+constexpr const char* kAjudaSaidas =
     "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
     "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
     "                todos, o conjunto de redes e a versão do programa (no csv,\n"
@@ -32,6 +24,17 @@ constexpr const char* kAjudaPonto =
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
+constexpr const char* kAjudaPonto =
+    "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
+    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n"
+    "\n"
+    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n"
+    "\n"
+    "  --lat, --lon  graus ao sul e a oeste: 29°41'00\", 29 41 00, 29:41:00\n"
+    "                ou graus decimais (29.6833 ou -29.6833)\n"
+    "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
+    "                negativa vale 0, como na caixa de altitude da janela\n";
+
 constexpr const char* kAjudaMunicipio =
     "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
     "                             [--dados PASTA]\n"
@@ -39,16 +42,7 @@ constexpr const char* kAjudaMunicipio =
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
     "nome basta quando só um município começa assim.\n"
-    "\n"
-    "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
-    "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
-    "                todos, o conjunto de redes e a versão do programa (no csv,\n"
-    "                as últimas colunas: conjunto_redes, demonstracao_redes,\n"
-    "                sha256_redes, versao_tormalis; no json, \"proveniencia\")\n"
-    "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
-    "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
+    "\n";
 
 const std::vector<Opcao> kOpcoesPonto = {{"--lat"},     {"--lon"},   {"--alt"}, {"--formato"},
                                          {"--planilha", "", false}, {"--dados"}};
@@ -85,7 +79,7 @@ void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
 int ComandoPonto(const Argv& argumentos, Terminal& t) {
   const Argumentos a(argumentos, kOpcoesPonto, 0);
   if (a.Ajuda()) {
-    t.saida << kAjudaPonto;
+    t.saida << kAjudaPonto << kAjudaSaidas;
     return 0;
   }
   const std::string latitude = a.Exigir("--lat");
@@ -103,7 +97,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
 int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
   const Argumentos a(argumentos, kOpcoesMunicipio, argumentos.size());
   if (a.Ajuda()) {
-    t.saida << kAjudaMunicipio;
+    t.saida << kAjudaMunicipio << kAjudaSaidas;
     return 0;
   }
   // Unquoted names of several words arrive as several operands.
