@@ -11,7 +11,6 @@
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Coordenadas.h"
 #include "model/Cp1252.h"
-#include "model/IdentidadeRedes.h"
 
 namespace tormalis {
 namespace {
@@ -62,7 +61,7 @@ int ComandoGrafico(const Argv& argumentos, Terminal& t) {
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
   GravarGrafico(destino, DadosDaConsulta(
-                             r.Estado, IdentificarRedes(consulta.Dados().ComSeparador()).Descricao()));
+                             r.Estado, consulta.ProvenienciaRedes().redes.Descricao()));
   t.saida << std::filesystem::absolute(destino).lexically_normal().string() << '\n';
   return 0;
 }

@@ -15,7 +15,6 @@
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "model/DestinosSaida.h"
-#include "model/IdentidadeRedes.h"
 #include "model/NomeArquivo.h"
 #include "model/SaidaAtomica.h"
 
@@ -128,7 +127,7 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
 
   std::optional<GraficosLote> graficos;
   if (const auto pasta = a.Valor("--graficos"))
-    graficos.emplace(*pasta, IdentificarRedes(consulta.Dados().ComSeparador()).Descricao());
+    graficos.emplace(*pasta, consulta.ProvenienciaRedes().redes.Descricao());
 
   // Opened before the work, so that a folder that takes no file fails at
   // once; the file appears under its name only when it is whole.
