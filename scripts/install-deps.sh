@@ -35,19 +35,41 @@ packages=(
   file                # tells CPack which installed files are programs
   desktop-file-utils  # checks the desktop entry in the installation test
   appstream           # checks the software-centre description likewise
+  locales             # the users' locales, under which the outputs are tested
 )
+# Outputs must not change with the locale: tested under these.
+locales=(pt_BR.UTF-8 de_DE.UTF-8 tr_TR.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+absent=()
+for l in "${locales[@]}"; do
+  # locale -a writes pt_BR.utf8 for pt_BR.UTF-8.
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
+done
+[[ ${#missing[@]} -eq 0 && ${#absent[@]} -eq 0 ]] && exit 0
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-# Another install on the machine holds dpkg's lock for a while: wait for it.
-lock=(-o DPkg::Lock::Timeout=600)
-$sudo apt-get "${lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  # Another install on the machine holds dpkg's lock for a while: wait for it.
+  lock=(-o DPkg::Lock::Timeout=600)
+  $sudo apt-get "${lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [[ ${#absent[@]} -gt 0 ]]; then
+  echo "Generating locales: ${absent[*]}"
+  for l in "${absent[@]}"; do
+    # Uncommented in /etc/locale.gen, or added once: running again changes nothing.
+    if grep -qx "# *$l UTF-8" /etc/locale.gen; then
+      $sudo sed -i "s/^# *$l UTF-8\$/$l UTF-8/" /etc/locale.gen
+    elif ! grep -qx "$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $sudo locale-gen >/dev/null
+fi
