@@ -11,6 +11,7 @@
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Coordenadas.h"
 #include "model/Cp1252.h"
+#include "model/DestinosSaida.h"
 
 namespace tormalis {
 namespace {
@@ -54,7 +55,10 @@ int ComandoGrafico(const Argv& argumentos, Terminal& t) {
   }
   const LugarPedido lugar = LerLugar(a, porPonto);
 
-  ConsultaLinhaComando consulta(PastaDadosDe(a, t));
+  const PastaDados dados = PastaDadosDe(a, t);
+  // Refused as lote, mapa and relatorio refuse theirs: never over the data.
+  VerificarDestinos({{}, dados.Caminho(), {destino}});
+  ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   const ResultadoConsulta r = ConsultarLugar(consulta, a, lugar);

@@ -1,7 +1,9 @@
 // `tormalis lote`: a CSV file of points, one query by coordinates per row.
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cli/Argumentos.h"
 #include "cli/BarraProgresso.h"
@@ -15,6 +17,8 @@
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "model/DestinosSaida.h"
+#include "model/MotivoSistema.h"
+#include "model/TextoEcoado.h"
 #include "model/NomeArquivo.h"
 #include "model/SaidaAtomica.h"
 
@@ -37,9 +41,10 @@ constexpr const char* kAjudaLote =
     "altitude_usada, situacao (ok, lagoa, fora do estado ou a mensagem de\n"
     "erro), os 52 valores ke25_f_jan ... ei30_wm_anual, vazios quando a\n"
     "linha não tem valores (na lagoa, fora do estado, com erro), e por último\n"
-    "conjunto_redes, demonstracao_redes (sim ou não), sha256_redes e\n"
-    "versao_tormalis, iguais em todas as linhas: as redes e o programa que\n"
-    "deram os valores. Uma linha com erro não interrompe o lote; um resumo vai\n"
+    "conjunto_redes, demonstracao_redes (sim, não ou desconhecido),\n"
+    "sha256_redes e versao_tormalis, iguais em todas as linhas: as redes e o\n"
+    "programa que deram os valores. Uma linha com erro não interrompe o lote;\n"
+    "um resumo vai\n"
     "para a saída de erros. Campos de texto que uma planilha tomaria por\n"
     "fórmula (começando por =, +, -, @) ganham um apóstrofo na frente; números\n"
     "ficam como estão.\n"
@@ -72,20 +77,27 @@ const std::vector<Opcao> kOpcoesLote = {{"-o", "--saida"}, {"--dados"}, {"--plan
 // The charts of a batch, one file per row with values, named after the row.
 class GraficosLote {
  public:
-  GraficosLote(const std::string& pasta, std::string redes)
-      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)) {
+  // destinos: the run's input, data folder and output, which no chart may be.
+  GraficosLote(const std::string& pasta, std::string redes, ArquivosExecucao destinos)
+      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
+        destinos_(std::move(destinos)) {
     std::error_code erro;
     std::filesystem::create_directories(pasta_, erro);
     if (!std::filesystem::is_directory(pasta_))
       throw Erro("N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1" "ficos \"" +
-                 Utf8ParaCp1252(pasta_.string()) + "\".");
+                 TextoEcoadoUtf8(pasta_.string()) + "\": " +
+                 MotivoSistema(erro ? erro.value() : ENOTDIR) + ".");
+    destinos_.saidas.emplace_back();
   }
 
   void Gravar(const LinhaCalculada& l) {
     std::string base = NomeArquivoSeguro(l.nome);
     if (base.empty()) base = "linha_" + std::to_string(l.linha);
-    GravarGrafico((pasta_ / nomes_.Reservar(base, ".png")).string(),
-                  DadosDaConsulta(l.resultado.Estado, redes_));
+    const std::string caminho = (pasta_ / nomes_.Reservar(base, ".png")).string();
+    // A chart's name may already be a link to the data or to the input.
+    destinos_.saidas.back() = caminho;
+    VerificarDestinos(destinos_);
+    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_));
     ++gravados_;
   }
 
@@ -95,6 +107,7 @@ class GraficosLote {
  private:
   std::filesystem::path pasta_;
   std::string redes_;
+  ArquivosExecucao destinos_;
   NomesUnicos nomes_;
   std::size_t gravados_ = 0;
 };
@@ -118,16 +131,30 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   const PastaDados dados = PastaDadosDe(a, t);
   // Refused before anything is read or written: the output may not be the
   // input, lie in the data folder or be a folder.
-  if (caminho) VerificarDestinos({{caminhoEntrada}, dados.Caminho(), {*caminho}});
-  const std::string entrada = TextoUtf8(LerEntrada(caminhoEntrada, kMaximoEntradaLote));
+  ArquivosExecucao destinos{{caminhoEntrada}, dados.Caminho(), {}};
+  if (caminho) destinos.saidas.push_back(*caminho);
+  VerificarDestinos(destinos);
+  const auto pastaGraficos = a.Valor("--graficos");
+  if (pastaGraficos) VerificarPastaDestino(*pastaGraficos, destinos, "A pasta dos gr\xE1" "ficos");
+  std::vector<std::size_t> linhas1252;
+  const std::string entrada = TextoUtf8(LerEntrada(caminhoEntrada, kMaximoEntradaLote), &linhas1252);
+  if (!linhas1252.empty()) {
+    // Said, since a misread accent would otherwise pass unnoticed.
+    constexpr std::size_t kMostradas = 10;
+    t.erros << "aviso: " << (linhas1252.size() == 1 ? "a linha " : "as linhas ");
+    for (std::size_t i = 0; i < linhas1252.size() && i < kMostradas; ++i)
+      t.erros << (i ? ", " : "") << linhas1252[i];
+    if (linhas1252.size() > kMostradas) t.erros << " e mais " << linhas1252.size() - kMostradas;
+    t.erros << (linhas1252.size() == 1 ? " não é UTF-8 e foi lida" : " não são UTF-8 e foram lidas")
+            << " como Windows-1252.\n";
+  }
 
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 
   std::optional<GraficosLote> graficos;
-  if (const auto pasta = a.Valor("--graficos"))
-    graficos.emplace(*pasta, consulta.ProvenienciaRedes().redes.Descricao());
+  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(), destinos);
 
   // Opened before the work, so that a folder that takes no file fails at
   // once; the file appears under its name only when it is whole.

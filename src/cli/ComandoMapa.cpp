@@ -1,6 +1,7 @@
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "cli/Argumentos.h"
@@ -90,7 +91,9 @@ std::vector<std::pair<std::string, std::string>> MetadadosProveniencia(const Pro
   std::vector<std::pair<std::string, std::string>> itens;
   for (std::size_t i = 0; i < nomes.size() && i < campos.size(); ++i) {
     std::string nome = nomes[i];
-    for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // ASCII only: under a Turkish locale toupper leaves "i" as it is.
+    for (char& c : nome)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     itens.emplace_back(nome, campos[i]);
   }
   return itens;
@@ -166,6 +169,16 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   if (bandas.size() == 1) saidas.push_back(CaminhoEstiloQgis(tif));
   if (png) saidas.push_back(*png);
   VerificarDestinos({{}, pastaDados.Caminho(), saidas});
+  // GDAL reads the file back while writing it: no device or pipe.
+  ExigirArquivoComum(tif);
+  {
+    // A GeoTIFF under another name (mapa.png) would be opened as what it is not.
+    std::string extensao = std::filesystem::path(tif).extension().string();
+    for (char& c : extensao)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extensao != ".tif" && extensao != ".tiff")
+      throw EUso("O mapa (-o) \xE9 um GeoTIFF: d\xEA um nome terminado em .tif ou .tiff (a figura vai em --png).");
+  }
   // Opened before the long computation, so that a folder that takes no
   // file fails at once; each file takes its name only when whole.
   ArquivoAtomico arquivoTif(tif);

@@ -17,10 +17,14 @@ constexpr const char* kAjudaSaidas =
     "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
     "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
     "                todos, o conjunto de redes e a versão do programa (no csv,\n"
-    "                as últimas colunas: conjunto_redes, demonstracao_redes,\n"
-    "                sha256_redes, versao_tormalis; no json, \"proveniencia\")\n"
+    "                as colunas conjunto_redes, demonstracao_redes,\n"
+    "                sha256_redes, versao_tormalis; no json, \"proveniencia\");\n"
+    "                no csv, por último o lugar: local, latitude_graus,\n"
+    "                longitude_graus, latitude_rede, longitude_rede,\n"
+    "                altitude_usada\n"
     "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
-    "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
+    "                decimal, UTF-8 com BOM, fim de linha CR LF; lê --alt\n"
+    "                1.200 como 1200 m\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
@@ -86,7 +90,9 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
   const std::string longitude = a.Exigir("--lon");
   const FormatoSaida formato = FormatoDe(a);
   std::optional<int32_t> altitude;
-  if (auto texto = a.Valor("--alt")) altitude = LerAltitude(*texto);
+  // --planilha writes decimal commas, and reads the altitude alike.
+  if (auto texto = a.Valor("--alt"))
+    altitude = LerAltitude(*texto, a.Tem("--planilha") ? ConvencaoNumeros::VirgulaDecimal : ConvencaoNumeros::Indefinida);
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);

@@ -1,6 +1,7 @@
 #include "cli/ConsultaLinhaComando.h"
 
 #include "map_core/CamadasMapa.h"
+#include "map_core/ConexaoDados.h"
 #include "model/Cp1252.h"
 #include "leitura/Coordenadas.h"
 #include "location/Graus.h"
@@ -9,6 +10,8 @@
 namespace tormalis {
 ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
     : pasta_(pastaDados), mapa_(std::make_shared<Mapa>()), fluxos_(ui_, *mapa_) {
+  // Named here, since the map's connection only fails without a reason.
+  ConexaoDados::VerificarArquivosPasta(pasta_.Caminho());
   if (!ConectaMapa(*mapa_, pasta_.Caminho()))
     throw Erro("Erro ao abrir a pasta Dados: " + TextoEcoadoUtf8(pasta_.ComSeparador()));
   fluxos_.CarregarRedes(pasta_);
@@ -45,6 +48,17 @@ ResultadoConsulta ConsultaLinhaComando::Resultado(const DesfechoConsulta& desfec
 ResultadoConsulta ConsultaLinhaComando::ConsultarPonto(std::string_view latitude,
                                                        std::string_view longitude,
                                                        std::optional<int32_t> altitude) {
+  try {
+    return ConsultarPontoNoQuadro(latitude, longitude, altitude);
+  } catch (const ECoordNaoExiste&) {
+    // Outside the frame or inside it but off the outline: one message.
+    throw EForaDoEstado(MensagemForaDoEstado(latitude, longitude));
+  }
+}
+
+ResultadoConsulta ConsultaLinhaComando::ConsultarPontoNoQuadro(std::string_view latitude,
+                                                               std::string_view longitude,
+                                                               std::optional<int32_t> altitude) {
   const std::string dmsLatitude = LerCoordenada(latitude, Eixo::Latitude);
   const std::string dmsLongitude = LerCoordenada(longitude, Eixo::Longitude);
   const bool daGrade = !altitude;

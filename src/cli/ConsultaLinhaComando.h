@@ -18,8 +18,7 @@
 
 namespace tormalis {
 
-// A point inside the frame but outside the state's outline: the flow's
-// "  Coordenada não definida.  ".
+// A point outside the state, inside the frame or not: MensagemForaDoEstado.
 class EForaDoEstado : public ECoordNaoExiste {
  public:
   using ECoordNaoExiste::ECoordNaoExiste;
@@ -55,8 +54,8 @@ class ConsultaLinhaComando {
 
   // A query by coordinates as "&Calcular" runs it. Without an altitude the
   // grid's, found as a municipality's is (CelulaLocalidade). Raises
-  // EEntradaInvalida for a text in no accepted form, ECoordNaoExiste for a
-  // coordinate outside the frame, EForaDoEstado outside the state.
+  // EEntradaInvalida for a text in no accepted form, EForaDoEstado for a
+  // point outside the state (the frame's or the outline's).
   ResultadoConsulta ConsultarPonto(std::string_view latitude, std::string_view longitude,
                                    std::optional<int32_t> altitude);
 
@@ -72,6 +71,8 @@ class ConsultaLinhaComando {
 
  private:
   static ResultadoConsulta Resultado(const DesfechoConsulta& desfecho);
+  ResultadoConsulta ConsultarPontoNoQuadro(std::string_view latitude, std::string_view longitude,
+                                           std::optional<int32_t> altitude);
 
   PastaDados pasta_;
   InterfaceLinhaComando ui_;

@@ -1,8 +1,8 @@
 #include "cli/EstiloQgis.h"
 
-#include <QColor>
+#include <charconv>
 
-#include <cstdio>
+#include <QColor>
 
 #include "model/FormatoNumero.h"
 #include "cli/FiguraErosividade.h"
@@ -26,11 +26,12 @@ std::string Xml(const std::string& texto) {
   return saida;
 }
 
-// Exact enough for any value the file holds (Float32).
+// Exact enough for any value the file holds (Float32); always with a
+// decimal point, whatever the user's locale (QGIS reads no other).
 std::string Valor(double v) {
   char texto[32];
-  std::snprintf(texto, sizeof texto, "%.9g", v);
-  return texto;
+  const auto fim = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::general, 9).ptr;
+  return std::string(texto, fim);
 }
 
 }  // namespace

@@ -143,7 +143,12 @@ void EscreverGeoTiff(const std::string& caminho, const GradeEstado& grade, const
                      const ProgressoGeoTiff& progresso) {
   static std::once_flag registro;
   std::call_once(registro, [] { GDALAllRegister(); });
-  GDALDriver* gtiff = GetGDALDriverManager()->GetDriverByName("GTiff");
+  // Found by its exact name: GDAL's lookup folds case with the C library,
+  // which under a Turkish locale does not make "i" an "I".
+  GDALDriver* gtiff = nullptr;
+  GDALDriverManager* drivers = GetGDALDriverManager();
+  for (int i = 0; i < drivers->GetDriverCount() && !gtiff; ++i)
+    if (std::strcmp(drivers->GetDriver(i)->GetDescription(), "GTiff") == 0) gtiff = drivers->GetDriver(i);
   if (!gtiff) throw Erro("O driver GTiff do GDAL n\xE3o est\xE1 dispon\xEDvel.");
   OGRSpatialReference sirgas;
   if (sirgas.importFromEPSG(kSirgas2000) != OGRERR_NONE)

@@ -34,8 +34,13 @@ void Atomico(ArquivoAtomico& arquivo, Escrever escrever) {
       throw EEntradaSaida(MensagemFalhaEscrita(arquivo.Destino(), codigo), codigo);
     // The writer names the file it was given: the user knows it by its target.
     const std::string temporario = Utf8ParaCp1252(arquivo.CaminhoEscrita());
-    for (auto at = mensagem.find(temporario); at != std::string::npos; at = mensagem.find(temporario))
-      mensagem.replace(at, temporario.size(), TextoEcoadoUtf8(arquivo.Destino()));
+    // Searched on past each replacement: the target may contain the
+    // temporary path (a device is written under its own name).
+    const std::string destino = TextoEcoadoUtf8(arquivo.Destino());
+    for (auto at = mensagem.find(temporario); at != std::string::npos;
+         at = mensagem.find(temporario, at + destino.size())) {
+      mensagem.replace(at, temporario.size(), destino);
+    }
     throw Erro(mensagem);
   }
   arquivo.Concluir();

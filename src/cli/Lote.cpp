@@ -14,11 +14,37 @@
 namespace tormalis {
 namespace {
 
-int ColunaDoCabecalho(const LinhaCsv& cabecalho, std::initializer_list<const char*> nomes) {
+// A header's name as compared: case and accents folded, a unit in brackets
+// and every sign but letters and digits dropped ("Altitude (m)" is
+// "altitude", "altitude_m" is "altitudem").
+std::string Chave(const std::string& campo) {
+  std::string chave = ChaveNome(Utf8ParaCp1252(campo));
+  chave = chave.substr(0, chave.find_first_of("(["));
+  std::string limpa;
+  for (char c : chave)
+    if ((c >= 'a' && c <= 'z') || EhDigito(c)) limpa += c;
+  return limpa;
+}
+
+// The column named by one of nomes; -1 without one. Two such columns (lat
+// and latitude) raise Erro: which one holds the point is not known.
+int ColunaDoCabecalho(const LinhaCsv& cabecalho, std::initializer_list<const char*> nomes, const char* papel) {
+  int achada = -1;
   for (std::size_t i = 0; i < cabecalho.size(); ++i)
     for (const char* nome : nomes)
-      if (ChaveNome(Utf8ParaCp1252(cabecalho[i])) == nome) return static_cast<int>(i);
-  return -1;
+      if (Chave(cabecalho[i]) == nome) {
+        if (achada >= 0)
+          throw Erro("O cabe\xE7" "alho tem duas colunas de " + std::string(papel) + ", \"" +
+                     Utf8ParaCp1252(cabecalho[static_cast<std::size_t>(achada)]) + "\" e \"" +
+                     Utf8ParaCp1252(cabecalho[i]) + "\"; deixe uma s\xF3.");
+        achada = static_cast<int>(i);
+        break;
+      }
+  return achada;
+}
+
+bool TemLetra(const std::string& texto) {
+  return std::any_of(texto.begin(), texto.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 bool PareceCoordenada(const std::string& texto) {
@@ -41,14 +67,17 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
   ColunasLote c;
   c.largura = std::max(largura, primeira.size());
 
-  const int lat = ColunaDoCabecalho(primeira, {"latitude", "lat"});
-  const int lon = ColunaDoCabecalho(primeira, {"longitude", "lon", "long"});
+  const int lat = ColunaDoCabecalho(primeira, {"latitude", "lat"}, "latitude");
+  const int lon = ColunaDoCabecalho(primeira, {"longitude", "lon", "long", "lng"}, "longitude");
   if (lat >= 0 && lon >= 0) {
     c.cabecalho = true;
     c.latitude = lat;
     c.longitude = lon;
-    c.nome = ColunaDoCabecalho(primeira, {"nome", "name", "localidade", "municipio"});
-    c.altitude = ColunaDoCabecalho(primeira, {"altitude", "alt"});
+    c.nome = ColunaDoCabecalho(primeira, {"nome", "name", "localidade", "municipio", "local", "ponto"}, "nome");
+    c.altitude = ColunaDoCabecalho(primeira,
+                                   {"altitude", "alt", "altitudem", "altm", "elevacao", "elevacaom", "elevation",
+                                    "elev", "cota", "cotam", "altura", "alturam"},
+                                   "altitude");
     return c;
   }
   const std::size_t n = primeira.size();
@@ -63,6 +92,15 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
   } else {
     c.nome = 0, c.latitude = 1, c.longitude = 2, c.altitude = 3;
   }
+  // Words where the coordinates should be: a header this reader does not
+  // know, which must not be computed as a point.
+  const std::string latitude = primeira[static_cast<std::size_t>(c.latitude)];
+  const std::string longitude = primeira[static_cast<std::size_t>(c.longitude)];
+  if ((TemLetra(latitude) || TemLetra(longitude)) && !PareceCoordenada(latitude) &&
+      !PareceCoordenada(longitude))
+    throw Erro("A primeira linha parece um cabe\xE7" "alho, mas n\xE3o nomeia as colunas latitude e longitude "
+               "(nomes aceitos: latitude ou lat, longitude ou lon, altitude ou alt, nome); corrija o "
+               "cabe\xE7" "alho ou tire-o.");
   return c;
 }
 
@@ -112,6 +150,9 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
   ResumoLote resumo;
   const std::size_t total = registros - (c.cabecalho ? 1 : 0);
   LeitorCsv leitor(entrada);
+  // A ";" file writes decimal commas, so a point in a number groups thousands.
+  const ConvencaoNumeros convencao =
+      leitor.Separador() == ';' ? ConvencaoNumeros::VirgulaDecimal : ConvencaoNumeros::Indefinida;
   RegistroCsv registro;
   bool pularCabecalho = c.cabecalho;
   while (leitor.Proximo(registro)) {
@@ -126,9 +167,20 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
     std::string situacao;
     try {
       if (!registro.erro.empty()) throw Erro(registro.erro);
+      const std::string numeroLinha = "linha " + std::to_string(registro.linha) + ": ";
+      // More fields than the header names: most often an unquoted decimal
+      // comma (A,29,53,53,2), which would shift every column after it.
+      if (c.cabecalho && linha.size() > primeira.size() &&
+          !std::all_of(linha.begin() + static_cast<std::ptrdiff_t>(primeira.size()), linha.end(),
+                       [](const std::string& campo) { return EmBranco(campo); }))
+        throw Erro(numeroLinha + std::to_string(linha.size()) + " campos, mais do que as " +
+                   std::to_string(primeira.size()) +
+                   " colunas do cabe\xE7" "alho (uma v\xEDrgula decimal sem aspas?).");
+      for (const std::string& campo : linha)
+        if (campo.find('\0') != std::string::npos) throw Erro(numeroLinha + "o texto tem um byte nulo.");
       std::optional<int32_t> altitude;
       const std::string textoAltitude = Campo(linha, c.altitude);
-      if (!EmBranco(textoAltitude)) altitude = LerAltitude(textoAltitude);
+      if (!EmBranco(textoAltitude)) altitude = LerAltitude(textoAltitude, convencao);
       r = consulta.ConsultarPonto(Campo(linha, c.latitude), Campo(linha, c.longitude), altitude);
       situacao = r->Lagoa ? "lagoa" : "ok";
       ++(r->Lagoa ? resumo.lagoa : resumo.ok);

@@ -14,6 +14,7 @@
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"
 #include "report_core/VisaoEstado.h"
+#include "model/MotivoSistema.h"
 #include "model/TextoEcoado.h"
 
 namespace tormalis {
@@ -30,8 +31,9 @@ std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
   if (erro)
-    throw EEntradaSaida("N\xE3o foi poss\xEDvel criar a pasta \"" + TextoEcoadoUtf8(pasta) + "\".",
-                        erro.value());
+    throw EEntradaSaida(
+        "N\xE3o foi poss\xEDvel criar a pasta \"" + TextoEcoadoUtf8(pasta) + "\": " + MotivoSistema(erro.value()) + ".",
+        erro.value());
 
   Mapa& mapa = consulta.ModeloMapa();
   // The picture the map window would export: the same drawing of the layers.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "cli/Argumentos.h"
+#include "cli/BandasSig.h"
 #include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
@@ -79,13 +80,33 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
                         kLarguraValor);
     saida << '\n';
   }
-  saida << "\nKE>25 em " << Grandezas[0].unidade << "; EI30 em " << Grandezas[2].unidade << ".\n"
+  // A month's value is per month, the year's per year, as in the map's bands.
+  saida << "\nKE>25 em " << UnidadeBanda(0) << " nos meses e " << UnidadeBanda(48) << " no ano; EI30 em "
+        << UnidadeBanda(2) << " nos meses e " << UnidadeBanda(50) << " no ano.\n"
         << Utf8(LinhaProveniencia(p)) << '\n';
 }
 
 void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p,
                  const FormatoCsv& formato) {
-  saida << DocumentoCsvValores(r.Estado.Erosividade(), r.Lagoa, formato, p);
+  std::vector<LinhaCsv> linhas = LinhasCsvValores(r.Estado.Erosividade(), r.Lagoa, formato, p);
+  // The place, as a batch's rows carry it, so that the file says what it
+  // describes: its municipality, the degrees (negative south and west, as
+  // GIS software takes them), the texts the networks got and the altitude.
+  const EstadoConsulta& e = r.Estado;
+  const LinhaCsv colunas = {"local",          "latitude_graus", "longitude_graus",
+                            "latitude_rede",  "longitude_rede", "altitude_usada"};
+  const LinhaCsv lugar = {r.MunicipioEncontrado ? Utf8(e.Localidade()) : std::string(),
+                          formato.Numero(TextoCurto(-e.LatGraus())),
+                          formato.Numero(TextoCurto(-e.LonGraus())),
+                          Utf8(e.Latitude()),
+                          Utf8(e.Longitude()),
+                          std::to_string(r.Altitude)};
+  saida << formato.Inicio();
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const LinhaCsv& extra = i == 0 ? colunas : lugar;
+    linhas[i].insert(linhas[i].end(), extra.begin(), extra.end());
+    saida << formato.Linha(linhas[i]);
+  }
 }
 
 void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p) {
@@ -105,8 +126,10 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const Proveni
   ponto["situacao"] = r.Lagoa ? "lagoa" : "ok";
 
   QJsonObject unidades;
-  unidades["ke25"] = Grandezas[0].unidade;
-  unidades["ei30"] = Grandezas[2].unidade;
+  unidades["ke25_mes"] = Q(UnidadeBanda(0));
+  unidades["ke25_anual"] = Q(UnidadeBanda(48));
+  unidades["ei30_mes"] = Q(UnidadeBanda(2));
+  unidades["ei30_anual"] = Q(UnidadeBanda(50));
 
   QJsonArray valores;
   for (int mes = 0; mes < 13; ++mes) {
@@ -120,7 +143,9 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const Proveni
 
   QJsonObject proveniencia;
   proveniencia["conjunto"] = p.redes.nome.empty() ? QJsonValue() : QJsonValue(Q(Utf8(p.redes.nome)));
-  proveniencia["demonstracao"] = p.redes.demonstracao;
+  // null for a set nothing identifies: neither a demonstration nor not.
+  proveniencia["demonstracao"] =
+      p.redes.demonstracao ? QJsonValue(true) : p.redes.nome.empty() ? QJsonValue() : QJsonValue(false);
   proveniencia["sha256"] = p.redes.soma.empty() ? QJsonValue() : QJsonValue(Q(p.redes.soma));
   proveniencia["versao"] = Q(p.versao);
 

@@ -22,9 +22,11 @@ FormatoSaida LerFormato(const std::string& texto);
 // KE>25 W&M, EI30 F, EI30 W&M) in the window's number format, then the
 // units and the provenance line (LinhaProveniencia).
 void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p);
-// csv: "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao" and the provenance
-// columns, 13 rows, values in their shortest exact text; on the lagoon the
-// values are empty and the situation "lagoa" (else "ok").
+// csv: "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao", the provenance
+// columns, then the place (local, latitude_graus, longitude_graus,
+// latitude_rede, longitude_rede, altitude_usada), 13 rows, values in their
+// shortest exact text; on the lagoon the values are empty and the situation
+// "lagoa" (else "ok").
 void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p,
                  const FormatoCsv& formato = {});
 // json: the point (texts as typed and as handed to the networks, decimal

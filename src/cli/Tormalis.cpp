@@ -58,7 +58,24 @@ PastaDados PastaDadosDe(const Argumentos& a, const Terminal& t) {
   return ExigirPastaDados(OrigensDe(t, a.Valor("--dados")));
 }
 
-int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
+int ExecutarTormalis(const Argv& argumentosDados, Terminal& t) {
+  // "--dados PASTA" before the subcommand (or around --version) is the
+  // subcommand's own, moved to its end.
+  Argv argumentos = argumentosDados;
+  std::optional<std::string> pastaDados;
+  for (std::size_t i = 0; i + 1 < argumentos.size() && (i == 0 || argumentos[0] == "--version");)
+    if (argumentos[i] == "--dados") {
+      pastaDados = argumentos[i + 1];
+      argumentos.erase(argumentos.begin() + static_cast<std::ptrdiff_t>(i),
+                       argumentos.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    } else {
+      ++i;
+    }
+  if (pastaDados && !argumentos.empty() && argumentos.front() != "--version" &&
+      argumentos.front() != "versao") {
+    argumentos.push_back("--dados");
+    argumentos.push_back(*pastaDados);
+  }
   if (argumentos.empty()) {
     t.erros << kAjuda;
     return 2;
@@ -73,7 +90,7 @@ int ExecutarTormalis(const Argv& argumentos, Terminal& t) {
       t.erros << "tormalis: --version não tem argumentos\n";
       return 2;
     }
-    t.saida << TextoVersao("tormalis", OrigensDe(t, std::nullopt));
+    t.saida << TextoVersao("tormalis", OrigensDe(t, pastaDados));
     return 0;
   }
   const auto comando = Comandos().find(nome);

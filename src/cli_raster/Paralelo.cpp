@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -47,7 +48,22 @@ void ParaCadaBloco(std::size_t total, std::size_t tamanhoBloco,
   };
 
   std::vector<std::jthread> fios;
-  for (unsigned i = 0; i < linhas; ++i) fios.emplace_back(executar);
+  fios.reserve(linhas);
+  for (unsigned i = 0; i < linhas; ++i) {
+    try {
+      fios.emplace_back(executar);
+    } catch (const std::system_error&) {
+      // The system starts no more threads (memory or a limit): the work goes
+      // on with those that started, or in this one.
+      std::lock_guard<std::mutex> guarda(trava);
+      ativas -= linhas - i;
+      break;
+    }
+  }
+  if (fios.empty()) {
+    ativas = 1;
+    executar();
+  }
   {
     std::unique_lock<std::mutex> espera(trava);
     while (!mudou.wait_for(espera, std::chrono::milliseconds(100), [&] { return ativas == 0; })) {

@@ -7,6 +7,7 @@
 
 #include "leitura/Texto.h"
 #include "model/Cp1252.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -57,6 +58,16 @@ char DetectarSeparador(std::string_view primeiraLinha) {
   std::size_t melhor = 0;
   for (std::size_t s = 1; s < kSeparadores.size(); ++s)
     if (contagem[s] > contagem[melhor]) melhor = s;
+  // A spreadsheet's export in Portuguese without a header (29,6833;53,8):
+  // ";" between fields and every comma a decimal one, between digits.
+  if (kSeparadores[melhor] == ',' && contagem[1] > 0 && !citado) {
+    bool decimais = true;
+    for (std::size_t i = 0; i < primeiraLinha.size() && decimais; ++i)
+      if (primeiraLinha[i] == ',')
+        decimais = i > 0 && i + 1 < primeiraLinha.size() && EhDigito(primeiraLinha[i - 1]) &&
+                   EhDigito(primeiraLinha[i + 1]);
+    if (decimais) return ';';
+  }
   return kSeparadores[melhor];
 }
 
@@ -210,36 +221,78 @@ std::string FormatoCsv::Linha(const LinhaCsv& campos) const {
   return LinhaComSeparador(campos, separador) + (crlf ? "\r\n" : "\n");
 }
 
-bool Utf8Valido(std::string_view b) {
-  std::size_t i = 0;
-  while (i < b.size()) {
-    const auto c = static_cast<unsigned char>(b[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    uint32_t ponto;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, ponto = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, ponto = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, ponto = c & 0x07;
-    else return false;
-    if (i + n >= b.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(b[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      ponto = (ponto << 6) | (d & 0x3F);
-    }
-    const uint32_t minimo = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
-    if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return false;
-    i += n + 1;
+namespace {
+
+void AnexarPonto(std::string& saida, char32_t cp) {
+  if (cp < 0x80) {
+    saida += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    saida += static_cast<char>(0xC0 | (cp >> 6));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    saida += static_cast<char>(0xE0 | (cp >> 12));
+    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    saida += static_cast<char>(0xF0 | (cp >> 18));
+    saida += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (cp & 0x3F));
   }
-  return true;
 }
 
-std::string TextoUtf8(std::string bytes) {
-  if (Utf8Valido(bytes)) return bytes;
-  return Cp1252ParaUtf8(bytes);
+std::string DeUtf16(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0) throw Erro("O texto em UTF-16 tem um n\xFAmero \xEDmpar de bytes: est\xE1 cortado.");
+  const auto unidade = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+  };
+  std::string saida;
+  saida.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t cp = unidade(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t baixo = unidade(i + 2);
+      if (baixo >= 0xDC00 && baixo <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (baixo - 0xDC00);
+        i += 2;
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+      throw Erro("O texto em UTF-16 tem um caractere malformado (byte " + std::to_string(i + 2) + ").");
+    AnexarPonto(saida, cp);
+  }
+  return saida;
+}
+
+}  // namespace
+
+std::string TextoUtf8(std::string bytes, std::vector<std::size_t>* linhas1252) {
+  const std::string_view b = bytes;
+  if (b.substr(0, 2) == "\xFF\xFE") return std::string(kBom) + DeUtf16(b.substr(2), false);
+  if (b.substr(0, 2) == "\xFE\xFF") return std::string(kBom) + DeUtf16(b.substr(2), true);
+  if (Utf8Valido(b)) return bytes;
+  std::string saida;
+  saida.reserve(bytes.size() + bytes.size() / 8);
+  std::size_t numero = 1;
+  for (std::size_t inicio = 0; inicio < b.size(); ++numero) {
+    // Lines end at LF or CR, as the CSV reader counts them.
+    std::size_t fim = b.find_first_of("\r\n", inicio);
+    if (fim == std::string_view::npos) fim = b.size();
+    const std::string_view linha = b.substr(inicio, fim - inicio);
+    if (Utf8Valido(linha)) {
+      saida.append(linha);
+    } else {
+      saida += Cp1252ParaUtf8(linha);
+      if (linhas1252) linhas1252->push_back(numero);
+    }
+    std::size_t depois = fim;
+    if (depois < b.size() && b[depois] == '\r') ++depois;
+    if (depois < b.size() && b[depois] == '\n' && (depois == fim || b[fim] == '\r')) ++depois;
+    saida.append(b.substr(fim, depois - fim));
+    inicio = depois;
+  }
+  return saida;
 }
 
 }  // namespace tormalis

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Cp1252.h"
+
 namespace tormalis {
 
 using LinhaCsv = std::vector<std::string>;
@@ -28,7 +30,8 @@ struct RegistroCsv {
 };
 
 // The separator of a first line: the most frequent of ",", ";", tab and "|"
-// outside quoted fields; "," when there is none.
+// outside quoted fields; "," when there is none. A line with ";" whose every
+// comma stands between digits (29,6833;53,8) is ";" with decimal commas.
 char DetectarSeparador(std::string_view primeiraLinha);
 
 struct OpcoesCsv {
@@ -89,12 +92,12 @@ struct FormatoCsv {
   std::string Linha(const LinhaCsv& campos) const;
 };
 
-// The bytes are valid UTF-8 (no overlong forms, surrogates or code points
-// past U+10FFFF); an input that is not is taken as Windows-1252.
-bool Utf8Valido(std::string_view bytes);
-
-// The text as UTF-8: valid UTF-8 as it is, anything else converted from
-// Windows-1252 (what Excel in Portuguese saves as "CSV").
-std::string TextoUtf8(std::string bytes);
+// The text as UTF-8, decided line by line: a line of valid UTF-8 stays as it
+// is, any other is converted from Windows-1252 (what Excel in Portuguese
+// saves as "CSV"), so one stray byte costs its own line, not the file. Text
+// that begins with a UTF-16 byte-order mark (Excel's "Unicode text") is
+// converted from UTF-16; a malformed one raises Erro. linhas1252, when given,
+// receives the lines (from 1) read as Windows-1252.
+std::string TextoUtf8(std::string bytes, std::vector<std::size_t>* linhas1252 = nullptr);
 
 }  // namespace tormalis

@@ -27,7 +27,7 @@ std::string Nome(const std::string& caminho) {
 }
 
 [[noreturn]] void Grande(const std::string& caminho, std::size_t maximo) {
-  throw Erro("A entrada " + Nome(caminho) + " passa de " + std::to_string(maximo >> 20) +
+  throw Erro((caminho == "-" ? std::string("A entrada padr\xE3o") : "A entrada " + Nome(caminho)) + " passa de " + std::to_string(maximo >> 20) +
              " MiB; divida-a em partes menores.");
 }
 

@@ -92,6 +92,9 @@ LocalizacaoDados LocalizarDados(const OrigensDados& o) {
 }
 
 PastaDados ExigirPastaDados(const OrigensDados& origens) {
+  // An empty name is most often a variable that was not set ("--dados $X").
+  if (origens.opcao && origens.opcao->empty())
+    throw Erro("O nome da pasta de dados (--dados) est\xE1 vazio; d\xEA o nome de uma pasta.");
   LocalizacaoDados r = LocalizarDados(origens);
   if (!r.encontrada)
     throw Erro("Erro ao abrir a pasta Dados: pasta n\xE3o encontrada. Procurada em:\n" + r.TextoProcurados());

@@ -14,9 +14,7 @@ LinhaCsv ColunasProveniencia() {
 }
 
 LinhaCsv CamposProveniencia(const ProvenienciaSaida& p) {
-  // As the identity file writes the flag.
-  return {Cp1252ParaUtf8(p.redes.nome), p.redes.demonstracao ? "sim" : "n\xC3\xA3o", p.redes.soma,
-          p.versao};
+  return {Cp1252ParaUtf8(p.redes.nome), Cp1252ParaUtf8(p.redes.TextoDemonstracao()), p.redes.soma, p.versao};
 }
 
 std::string LinhaProveniencia(const ProvenienciaSaida& p) {

@@ -21,6 +21,10 @@ int64_t Truncar(double valor) {
   return static_cast<int64_t>(valor);
 }
 
+// Far above the error of a DMS text's conversion (about 1e-10 s), far below
+// anything a point is given with.
+constexpr double kFolgaSegundo = 1e-6;
+
 std::string DoisPrimeiros(std::string texto) { return texto.substr(0, 2); }
 
 // At least two digits, with a leading zero when needed.
@@ -41,6 +45,16 @@ double DMSParaGraus(const std::string& dms) {
 
 std::string GrausParaDMS(double graus) {
   const int64_t inteiros = Truncar(graus);
+  // A value that is a whole second but for the rounding of 1/60 and 1/3600
+  // (29°35'00" is 29.583333333333332) keeps that second: truncating
+  // 2.9999999999 seconds would take one away from what the user typed.
+  const double segundosTotais = graus * 3600;
+  const double inteirosTotais = std::nearbyint(segundosTotais);
+  if (graus >= 0 && std::fabs(segundosTotais - inteirosTotais) <= kFolgaSegundo) {
+    const int64_t total = Truncar(inteirosTotais);
+    return DoisPrimeiros(IntToStr(total / 3600)) + "\xB0" + DoisPrimeiros(ComZero(total / 60 % 60)) + "'" +
+           DoisPrimeiros(ComZero(total % 60)) + "\"";
+  }
   const double minutos = (graus - static_cast<double>(inteiros)) * 60;
   const int64_t minutosInteiros = Truncar(minutos);
   const double segundos = (minutos - static_cast<double>(minutosInteiros)) * 60;

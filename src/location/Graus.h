@@ -11,8 +11,10 @@ namespace tormalis {
 // missing characters as blanks. Minutes and seconds have no range test.
 double DMSParaGraus(const std::string& dms);
 
-// Writes degrees as DMS text by truncation only, so the text never shows 60
-// minutes or seconds. Meant for values inside the frame (two-digit degrees);
+// Writes degrees as DMS text by truncation, so the text never shows 60
+// minutes or seconds; a value within a millionth of a second of a whole
+// second is that second, so a DMS text converted and written back is the
+// same text. Meant for values inside the frame (two-digit degrees);
 // each part keeps its first two characters. A non-finite value raises
 // EPontoFlutuante.
 std::string GrausParaDMS(double graus);

@@ -1,8 +1,24 @@
 #include "map_core/ConexaoDados.h"
 
+#include <filesystem>
+
 #include "map_core/MensagensGdal.h"
+#include "model/ImagemArquivo.h"
 
 namespace tormalis {
+
+void ConexaoDados::VerificarArquivosPasta(const std::string& pasta) {
+  // GDAL reads every shapefile of the folder: one linked to a pipe or a
+  // device would hang it or fill the memory.
+  std::error_code erro;
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+    std::string extensao = entrada.path().extension().string();
+    for (char& c : extensao)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char* ext : {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx"})
+      if (extensao == ext) VerificarArquivoComum(entrada.path().string(), kMaximoImagemArquivo);
+  }
+}
 
 void ConexaoDados::DefinirPasta(const std::string& pasta) {
   pasta_ = pasta;
@@ -12,6 +28,11 @@ void ConexaoDados::DefinirPasta(const std::string& pasta) {
 
 bool ConexaoDados::Abrir() {
   if (fonte_) return true;
+  try {
+    VerificarArquivosPasta(pasta_);
+  } catch (const EArquivoImproprio&) {
+    return false;
+  }
   RegistrarGdal();
   const char* const drivers[] = {"ESRI Shapefile", nullptr};
   fonte_.reset(GDALDataset::Open(pasta_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers));

@@ -14,6 +14,9 @@ namespace tormalis {
 
 class ConexaoDados {
  public:
+  // Raises EArquivoImproprio for a file of the folder's shapefiles that is
+  // no regular file or is implausibly large; Conectar then fails.
+  static void VerificarArquivosPasta(const std::string& pasta);
   // The folder, as the file system names it.
   void DefinirPasta(const std::string& pasta);
   // True when the folder opens as a source of shapefiles.

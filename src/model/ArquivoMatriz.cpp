@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "model/ImagemArquivo.h"
@@ -134,9 +135,40 @@ TMatriz& ArquivoMatriz::LerMatriz(TMatriz& M) {
     throw EMatrizInvalida(linhaCabecalho, "tamanho " + Dimensoes(linhas, colunas) +
                                               " maior do que o arquivo comporta");
   M.DefinirTamanho(linhas, colunas);
-  for (auto& linha : M.Elementos)
-    for (double& valor : linha) valor = LerNumero();
+  // The values of a matrix of several rows and columns may lie all on one
+  // line, one per line, or one row of the matrix per line; any other layout means a value missing or added in a
+  // row, which would shift every value after it into the wrong place.
+  bool todosNumaLinha = true, umPorLinha = true, linhaPorLinha = true;
+  int primeira = -1, anterior = -1, inicioLinha = -1, quebra = 0;
+  for (auto& linha : M.Elementos) {
+    for (size_t j = 0; j < linha.size(); ++j) {
+      linha[j] = LerNumero();
+      const int agora = linha_;
+      if (primeira < 0) primeira = agora;
+      todosNumaLinha = todosNumaLinha && agora == primeira;
+      umPorLinha = umPorLinha && agora != anterior;
+      const bool certa = j == 0 ? agora != anterior : agora == inicioLinha;
+      if (!certa && linhaPorLinha) quebra = j == 0 ? anterior : inicioLinha;
+      linhaPorLinha = linhaPorLinha && certa;
+      if (j == 0) inicioLinha = agora;
+      anterior = agora;
+    }
+  }
+  // A single row or column has no row for a value to shift into.
+  if (!chegouAoFim_ && linhas > 1 && colunas > 1 && !todosNumaLinha && !umPorLinha && !linhaPorLinha)
+    throw EMatrizInvalida(quebra, "a linha da matriz " + Dimensoes(linhas, colunas) + " n\xE3o tem " +
+                                      std::to_string(colunas) + (colunas == 1 ? " valor" : " valores") +
+                                      " (um valor a mais ou a menos desloca todos os seguintes)");
   return M;
+}
+
+std::optional<int> ArquivoMatriz::LinhaDoQueSobra() const {
+  int linha = linha_;
+  for (size_t pos = pos_; pos < fim_; ++pos) {
+    if (!Separador(imagem_[pos])) return linha;
+    linha += imagem_[pos] == '\n';
+  }
+  return std::nullopt;
 }
 
 std::string TextoMatriz(const TMatriz& m) {

@@ -4,6 +4,7 @@
 // by the values in row-major order, separated by any characters of code 0 to
 // 32. Code 26 ends the file; reads past the end give 0 without error.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class ArquivoMatriz {
   int Linha() const { return linha_; }
   // True once a read has met the end of the file (and read 0).
   bool ChegouAoFim() const { return chegouAoFim_; }
+  // The line of the first character after the last read that is no
+  // separator; nothing when only separators (or code 26) follow.
+  std::optional<int> LinhaDoQueSobra() const;
 
  private:
   double LerNumero();

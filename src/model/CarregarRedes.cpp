@@ -7,11 +7,16 @@
 #include "model/ArquivoMatriz.h"
 #include "model/Erros.h"
 #include "model/ImagemArquivo.h"
+#include "model/MotivoSistema.h"
 
 namespace tormalis {
 namespace {
 
 constexpr const char* kArquivoGrade = "rs_alt.txt";
+// Plausible sizes: the delivered network files hold a few kilobytes, the
+// grid a few megabytes; a hundred times more is still read.
+constexpr std::uintmax_t kMaximoArquivoRedes = std::uintmax_t{64} << 20;
+constexpr std::uintmax_t kMaximoArquivoGrade = std::uintmax_t{512} << 20;
 
 FalhaCarga Falha(const std::string& arquivo, int rede, std::string_view membro, int linha,
                  const std::string& motivo, bool interrompeu = true) {
@@ -22,12 +27,15 @@ FalhaCarga Falha(const std::string& arquivo, int rede, std::string_view membro, 
 std::optional<ArquivoMatriz> Abrir(const std::string& pasta, const std::string& arquivo,
                                    std::string_view membro, std::vector<FalhaCarga>& falhas) {
   try {
-    return ArquivoMatriz(LerImagemArquivo(pasta + arquivo));
+    return ArquivoMatriz(LerImagemArquivo(pasta + arquivo, membro.empty() ? kMaximoArquivoGrade
+                                                                          : kMaximoArquivoRedes));
+  } catch (const EArquivoImproprio& e) {
+    falhas.push_back(Falha(arquivo, -1, membro, 0, "o arquivo " + e.Motivo()));
+    return std::nullopt;
   } catch (const EEntradaSaida& e) {
-    const std::string motivo =
-        e.Codigo() == ENOENT ? std::string("arquivo n\xE3o encontrado")
-                             : "n\xE3o foi poss\xEDvel ler o arquivo (erro " +
-                                   std::to_string(e.Codigo()) + " do sistema)";
+    const std::string motivo = e.Codigo() == ENOENT
+                                   ? std::string("arquivo n\xE3o encontrado")
+                                   : "n\xE3o foi poss\xEDvel ler o arquivo: " + MotivoSistema(e.Codigo());
     falhas.push_back(Falha(arquivo, -1, membro, 0, motivo));
     return std::nullopt;
   }
@@ -56,6 +64,15 @@ bool Ler(ArquivoMatriz& arq, TMatriz& m, const std::string& arquivo, int rede,
   return true;
 }
 
+// Data after the last matrix: a file of another set, or a value too many
+// somewhere above; false after recording it as a failure that stops.
+bool SemSobra(const ArquivoMatriz& arq, const std::string& arquivo, std::vector<FalhaCarga>& falhas) {
+  const std::optional<int> linha = arq.LinhaDoQueSobra();
+  if (!linha) return true;
+  falhas.push_back(Falha(arquivo, -1, "", *linha, "dados depois da \xFAltima matriz do arquivo"));
+  return false;
+}
+
 }  // namespace
 
 std::string FalhaCarga::Texto() const {
@@ -81,12 +98,14 @@ ConjuntoRedes CarregarRedes(const std::string& pastaDados) {
     for (int j = 0; j < kNumRedes; ++j)
       if (!Ler(*arq, conjunto.Redes[j].Membro(membro), arquivo, j, nome, fimAnotado, falhas))
         return conjunto;
+    if (!SemSobra(*arq, arquivo, falhas)) return conjunto;
   }
 
   auto grade = Abrir(pastaDados, kArquivoGrade, "", falhas);
   if (!grade) return conjunto;
   bool fimAnotado = false;
-  Ler(*grade, conjunto.GradeAltitude, kArquivoGrade, -1, "", fimAnotado, falhas);
+  if (Ler(*grade, conjunto.GradeAltitude, kArquivoGrade, -1, "", fimAnotado, falhas))
+    SemSobra(*grade, kArquivoGrade, falhas);
   return conjunto;
 }
 

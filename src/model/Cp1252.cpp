@@ -34,26 +34,38 @@ void AnexarUtf8(std::string& saida, char32_t cp) {
 
 }  // namespace
 
+std::size_t SequenciaUtf8(std::string_view t, std::size_t i, char32_t& ponto) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+  const unsigned char c = b(i);
+  const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > t.size()) return 0;
+  ponto = n == 1 ? c : n == 2 ? (c & 0x1Fu) : n == 3 ? (c & 0x0Fu) : (c & 0x07u);
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    ponto = (ponto << 6) | (b(i + k) & 0x3Fu);
+  }
+  constexpr std::array<char32_t, 5> kMinimo = {0, 0, 0x80, 0x800, 0x10000};
+  if (ponto < kMinimo[n] || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 0;
+  return n;
+}
+
+bool Utf8Valido(std::string_view t) {
+  char32_t ponto;
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t n = SequenciaUtf8(t, i, ponto);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 std::string Utf8ParaCp1252(std::string_view utf8) {
   std::string saida;
   saida.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<uint8_t>(utf8[i]);
-    size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > utf8.size()) {
-      saida += '?';
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    bool valido = true;
-    for (size_t k = 1; k < n; ++k) {
-      auto c = static_cast<uint8_t>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) valido = false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!valido) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const std::size_t n = SequenciaUtf8(utf8, i, cp);
+    if (n == 0) {
       saida += '?';
       ++i;
       continue;

@@ -2,10 +2,20 @@
 // Texts are single-byte Windows-1252 everywhere in the program; these two
 // conversions are used where a text comes from or goes to UTF-8 (GDAL
 // attributes, Qt strings, the command line).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tormalis {
+
+// The one UTF-8 decoder of the program. The length (1 to 4) of the
+// well-formed sequence at t[i], its code point in ponto; 0 when the bytes
+// there are none: a stray or cut sequence, an overlong form ("\xC0\xAF" for
+// "/"), a surrogate or a value above U+10FFFF.
+std::size_t SequenciaUtf8(std::string_view t, std::size_t i, char32_t& ponto);
+
+// Every byte of t belongs to a well-formed sequence (SequenciaUtf8).
+bool Utf8Valido(std::string_view t);
 
 // UTF-8 to Windows-1252; characters without a Windows-1252 byte become '?',
 // and so does each byte of a malformed sequence.

@@ -71,12 +71,41 @@ bool NaPastaDados(const Lugar& saida, const std::string& pastaDados) {
   return false;
 }
 
+bool MesmoLugar(const Lugar& a, const Lugar& b) { return a.ancora == b.ancora && a.resto == b.resto; }
+
 }  // namespace
+
+void VerificarPastaDestino(const std::string& pasta, const ArquivosExecucao& arquivos,
+                           const std::string& nome) {
+  if (pasta.empty()) throw EDestinoRecusado(nome + ": o nome est\xE1 vazio; d\xEA o nome de uma pasta.");
+  std::error_code erro;
+  if (fs::exists(pasta, erro) && !fs::is_directory(pasta, erro))
+    throw EDestinoRecusado(nome + " \"" + Eco(pasta) + "\" j\xE1 existe como arquivo; d\xEA o nome de uma pasta.");
+  Lugar lugar = LugarDe(pasta);
+  if (lugar.pasta) lugar.pastaReal = fs::canonical(pasta, erro);
+  if (!arquivos.pastaDados.empty() && NaPastaDados(lugar, arquivos.pastaDados))
+    throw EDestinoRecusado(nome + " \"" + Eco(pasta) + "\" fica na pasta de dados \"" +
+                           Eco(arquivos.pastaDados) + "\"; escolha outra pasta.");
+  for (const auto* lista : {&arquivos.entradas, &arquivos.saidas})
+    for (const std::string& arquivo : *lista)
+      if (arquivo != "-" && MesmoLugar(LugarDe(arquivo), lugar))
+        throw EDestinoRecusado(nome + " \"" + Eco(pasta) + "\" e o arquivo \"" + Eco(arquivo) +
+                               "\" s\xE3o o mesmo caminho; d\xEA nomes diferentes.");
+}
+
+void ExigirArquivoComum(const std::string& saida) {
+  struct stat info {};
+  if (stat(saida.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) +
+                           "\" n\xE3o \xE9 um arquivo comum (um dispositivo ou um pipe); este formato s\xF3 "
+                           "\xE9 gravado num arquivo: d\xEA o nome de um arquivo.");
+}
 
 void VerificarDestinos(const ArquivosExecucao& arquivos) {
   std::vector<Lugar> lugares;
   for (std::size_t i = 0; i < arquivos.saidas.size(); ++i) {
     const std::string& saida = arquivos.saidas[i];
+    if (saida.empty()) throw EDestinoRecusado("O nome da sa\xED" "da est\xE1 vazio; d\xEA o nome de um arquivo.");
     const Lugar lugar = LugarDe(saida);
     if (lugar.pasta)
       throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" \xE9 uma pasta; d\xEA o nome de um arquivo.");
@@ -90,7 +119,7 @@ void VerificarDestinos(const ArquivosExecucao& arquivos) {
       throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" fica na pasta de dados \"" +
                              Eco(arquivos.pastaDados) + "\"; escolha outra pasta.");
     for (std::size_t j = 0; j < lugares.size(); ++j)
-      if (lugares[j].ancora == lugar.ancora && lugares[j].resto == lugar.resto)
+      if (MesmoLugar(lugares[j], lugar))
         throw EDestinoRecusado("As sa\xED" "das \"" + Eco(arquivos.saidas[j]) + "\" e \"" + Eco(saida) +
                                "\" s\xE3o o mesmo arquivo; d\xEA nomes diferentes.");
     lugares.push_back(lugar);

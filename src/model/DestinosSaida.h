@@ -27,4 +27,16 @@ struct ArquivosExecucao {
 // Raises EDestinoRecusado for the first output refused.
 void VerificarDestinos(const ArquivosExecucao& arquivos);
 
+// A folder the run writes files into (charts of a batch): refused when it
+// lies in the data folder, is one of the inputs or outputs, or exists as
+// something else than a folder. The files written into it are checked one
+// by one with VerificarDestinos.
+// nome: how messages call it ("A pasta dos gráficos", Windows-1252).
+void VerificarPastaDestino(const std::string& pasta, const ArquivosExecucao& arquivos,
+                           const std::string& nome = "A pasta");
+
+// A file that is read back while it is written (a GeoTIFF) must be a regular
+// file: an existing device, pipe or socket, or a link to one, is refused.
+void ExigirArquivoComum(const std::string& saida);
+
 }  // namespace tormalis

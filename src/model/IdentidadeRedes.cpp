@@ -8,6 +8,7 @@
 
 #include "model/Erros.h"
 #include "model/ImagemArquivo.h"
+#include "model/MotivoSistema.h"
 #include "model/UnRedeNeura.h"
 
 #ifndef TORMALIS_VERSAO
@@ -81,10 +82,12 @@ void LerIdentidade(const std::string& pastaDados, IdentidadeRedes& id) {
   }
   std::string texto;
   try {
-    texto = LerImagemArquivo(caminho);
+    texto = LerImagemArquivo(caminho, kTamanhoMaximoIdentidade);
+  } catch (const EArquivoImproprio& e) {
+    id.aviso = "o arquivo " + kArquivo + " " + e.Motivo();
+    return;
   } catch (const EEntradaSaida& e) {
-    id.aviso = "n\xE3o foi poss\xEDvel ler o arquivo " + kArquivo + " (erro " + std::to_string(e.Codigo()) +
-               " do sistema)";
+    id.aviso = "n\xE3o foi poss\xEDvel ler o arquivo " + kArquivo + ": " + MotivoSistema(e.Codigo());
     return;
   }
   std::string nome, soma;
@@ -132,11 +135,18 @@ void LerIdentidade(const std::string& pastaDados, IdentidadeRedes& id) {
 
 }  // namespace
 
+std::string IdentidadeRedes::TextoDemonstracao() const {
+  if (demonstracao) return "sim";
+  return nome.empty() ? "desconhecido" : "n\xE3o";
+}
+
 std::string IdentidadeRedes::SomaCurta() const { return soma.substr(0, 12); }
 
 std::string IdentidadeRedes::Descricao() const {
   if (soma.empty()) return "redes incompletas (arquivos das redes ileg\xEDveis)";
-  if (nome.empty()) return "conjunto sem identifica\xE7\xE3o (sha256 " + SomaCurta() + ")";
+  if (nome.empty())
+    return "conjunto sem identifica\xE7\xE3o (sha256 " + SomaCurta() + ")" +
+           (demonstracao ? ", conjunto de demonstra\xE7\xE3o" : "");
   return nome + " (sha256 " + SomaCurta() + ")" + (demonstracao ? ", conjunto de demonstra\xE7\xE3o" : "");
 }
 
@@ -149,7 +159,7 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string SomaRedes(const std::string& pastaDados) {
   Hash hash;
   for (const std::string_view membro : TRedeNeura::kNomesMembros)
-    hash.Somar(LerImagemArquivo(pastaDados + std::string(membro) + ".txt"));
+    hash.Somar(LerImagemArquivo(pastaDados + std::string(membro) + ".txt", std::uintmax_t{64} << 20));
   return hash.Hex();
 }
 
@@ -162,6 +172,8 @@ IdentidadeRedes IdentificarRedes(const std::string& pastaDados) {
     return id;
   }
   LerIdentidade(pastaDados, id);
+  // An edited identity file cannot take the mark off the delivered set.
+  if (id.soma == kSomaDemonstracaoEntregue) id.demonstracao = true;
   return id;
 }
 

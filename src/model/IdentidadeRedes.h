@@ -23,11 +23,16 @@ struct IdentidadeRedes {
   // The identity file's name for these files (Windows-1252); empty when there
   // is no identity file or it describes other files.
   std::string nome;
-  // The identity file marks these files as a demonstration set.
+  // A demonstration set: the identity file says so, or the files are the
+  // demonstration set this program is delivered with (whatever the identity
+  // file says).
   bool demonstracao = false;
   // Why the name is missing (Windows-1252), empty when it is there.
   std::string aviso;
 
+  // "sim", "não" (Windows-1252) or, for a set nothing identifies,
+  // "desconhecido": an unknown set is never said to be the research's.
+  std::string TextoDemonstracao() const;
   // The first 12 hex digits of the checksum, as shown to the user.
   std::string SomaCurta() const;
   // One Portuguese line (Windows-1252) naming the set, e.g.
@@ -35,6 +40,10 @@ struct IdentidadeRedes {
   // "conjunto sem identificação (sha256 1a2b3c4d5e6f)".
   std::string Descricao() const;
 };
+
+// The checksum of the demonstration set delivered in the data folder.
+inline constexpr const char* kSomaDemonstracaoEntregue =
+    "21cf15e246b884cdcfacdb32489f6ca1bc551ea651bde15605cf639f717ea345";
 
 // Identifies the set in pastaDados (ending with a separator). Never raises:
 // a missing network file leaves the checksum empty, a missing, damaged or

@@ -8,37 +8,6 @@
 namespace tormalis {
 namespace {
 
-// Length of the UTF-8 sequence at i, or 0 when it is not one (overlong
-// forms, surrogates and values above U+10FFFF included).
-std::size_t Sequencia(std::string_view t, std::size_t i, char32_t& ponto) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-  const unsigned char c = b(i);
-  std::size_t n = c < 0x80           ? 1
-                  : (c >> 5) == 0x6  ? 2
-                  : (c >> 4) == 0xE  ? 3
-                  : (c >> 3) == 0x1E ? 4
-                                     : 0;
-  if (n == 0 || i + n > t.size()) return 0;
-  ponto = n == 1 ? c : n == 2 ? (c & 0x1Fu) : n == 3 ? (c & 0x0Fu) : (c & 0x07u);
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    ponto = (ponto << 6) | (b(i + k) & 0x3Fu);
-  }
-  constexpr std::array<char32_t, 5> kMinimo = {0, 0, 0x80, 0x800, 0x10000};
-  if (ponto < kMinimo[n] || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 0;
-  return n;
-}
-
-bool Utf8Valido(std::string_view t) {
-  char32_t ponto;
-  for (std::size_t i = 0; i < t.size();) {
-    const std::size_t n = Sequencia(t, i, ponto);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 // Characters that end up as "_": controls (C0, DEL, C1), separators and
 // what Windows refuses, blanks, and the invisible format characters that
 // could make a name look like another (direction overrides included).
@@ -87,7 +56,7 @@ std::string NomeArquivoSeguro(std::string_view texto) {
   bool trocar = false;
   char32_t ponto;
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n = Sequencia(utf8, i, ponto);
+    const std::size_t n = SequenciaUtf8(utf8, i, ponto);
     if (Substituido(ponto) || (ponto == '.' && nome.empty())) {
       trocar = !nome.empty();
     } else {

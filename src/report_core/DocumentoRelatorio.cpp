@@ -132,8 +132,15 @@ std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero se
   EscreverNotas(a, textoData);
   for (int i = 0; i < 3; ++i) EscreverParagrafo(a);
   // After every line of the template, which stays as it was.
-  if (!visao.Proveniencia.empty())
+  if (!visao.Proveniencia.empty()) {
     a.EscreverLinha("<FONT SIZE=2>" + EscaparHtml(visao.Proveniencia) + "</FONT>");
+    // The template heads the columns per year; the months' values are per month.
+    a.EscreverLinha(
+        "<BR><FONT SIZE=2>Unidades: KE&gt;25 em MJ ha<sup>-1</sup>m\xEAs<sup>-1</sup> nos meses e "
+        "MJ ha<sup>-1</sup>ano<sup>-1</sup> no ano; EI<sub>30</sub> em MJ mm h<sup>-1</sup> "
+        "ha<sup>-1</sup>m\xEAs<sup>-1</sup> nos meses e MJ mm h<sup>-1</sup> ha<sup>-1</sup>ano<sup>-1</sup> "
+        "no ano.</FONT>");
+  }
   FecharDocumento(a);
   return a.Bytes();
 }

@@ -1,6 +1,7 @@
 // The command-line tool `tormalis`.
 #include <QGuiApplication>
 
+#include <clocale>
 #include <csignal>
 #include <iostream>
 #include <unistd.h>
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(MensagemQt);
   int argcQt = 1;
   QGuiApplication aplicacao(argcQt, argv);
+  // Qt has set the user's locale; the C library's number formatting (GDAL's
+  // among it) must keep the decimal point of the files it writes.
+  std::setlocale(LC_NUMERIC, "C");
 
   // Every write to standard output is checked: a full disk, a closed pipe
   // or a file-size limit is an error (exit 1), never a silent cut.

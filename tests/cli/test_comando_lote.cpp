@@ -55,7 +55,7 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   const auto r = Rodar({"lote", entrada});
   // Rows that failed make the exit status 1; the rows and the summary are written all the same.
   ASSERT_EQ(r.situacao, 1) << r.erros;
-  EXPECT_EQ(r.erros, "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 1 fora do estado, 3 com erro.\n");
+  EXPECT_EQ(r.erros, "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 2 fora do estado, 2 com erro.\n");
 
   const auto linhas = LerTexto(r.saida);
   ASSERT_EQ(linhas.size(), 8u);
@@ -69,7 +69,7 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   EXPECT_EQ(cabecalho[9], "ke25_f_jan");
   EXPECT_EQ(cabecalho[9 + kNumBandas - 1], "ei30_wm_anual");
   // The same on every row, failed ones included: the fixture's set has no name.
-  const LinhaCsv proveniencia = {"", "n\xC3\xA3o", SomaRedes(teste::PastaFixture().Texto() + "Dados/"),
+  const LinhaCsv proveniencia = {"", "desconhecido", SomaRedes(teste::PastaFixture().Texto() + "Dados/"),
                                  VersaoPrograma()};
   for (std::size_t i = 1; i < linhas.size(); ++i)
     EXPECT_EQ(LinhaCsv(linhas[i].end() - 4, linhas[i].end()), proveniencia) << i;
@@ -80,7 +80,7 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
        std::to_string(AltitudeFixture(29.5, 54.25)), "ok"},
       {"lagoa", "31", "51.5", "3", "", "31°00'00\"", "51°30'00\"", "3", "lagoa"},
       {"fora", "33", "57", "", "", "", "", "", "fora do estado"},
-      {"quadro", "26 30 00", "55", "", "", "", "", "", "Latitude 26°30'00\" não definida."},
+      {"quadro", "26 30 00", "55", "", "", "", "", "", "fora do estado"},
       {"texto", "trinta", "55", "", "", "", "", "",
        "Latitude inválida: \"trinta\" (use 29°41'00\", 29 41 00, 29:41:00 ou 29.6833)."},
       {"alt", "30", "55", "alto", "", "", "", "", "Altitude inválida: \"alto\" (metros, por exemplo 350)."},

@@ -174,7 +174,7 @@ TEST_F(ComandoMapa, TodasAsCamadas) {
   EXPECT_EQ(item("SHA256_REDES"), SomaRedes(dados));
   // A set without a name has no name item.
   EXPECT_EQ(item("CONJUNTO_REDES"), redes.nome.empty() ? "(ausente)" : Cp1252ParaUtf8(redes.nome));
-  EXPECT_EQ(item("DEMONSTRACAO_REDES"), redes.demonstracao ? "sim" : "não");
+  EXPECT_EQ(item("DEMONSTRACAO_REDES"), Cp1252ParaUtf8(redes.TextoDemonstracao()));
   EXPECT_EQ(item("VERSAO_TORMALIS"), VersaoPrograma());
   EXPECT_EQ(item("TIFFTAG_SOFTWARE"), std::string("Tormalis RS ") + VersaoPrograma());
   EXPECT_STREQ(tif->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE"), "DEFLATE");

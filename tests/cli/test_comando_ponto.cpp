@@ -31,6 +31,8 @@ const std::string kDigitada = GrausParaDMS(29.6833);
 const std::string kRede = GrausParaDMS(DMSParaGraus(kDigitada));
 
 const std::string kColunasProveniencia = "conjunto_redes,demonstracao_redes,sha256_redes,versao_tormalis";
+// The place the CSV describes, after the provenance.
+const std::string kColunasLugar = "local,latitude_graus,longitude_graus,latitude_rede,longitude_rede,altitude_usada";
 
 std::vector<std::string> Linhas(const std::string& texto) {
   std::vector<std::string> linhas;
@@ -100,11 +102,12 @@ TEST(ComandoPonto, SemAltitudeUsaAGradeComoUmMunicipio) {
   EXPECT_EQ(LinhasTabela(r.saida), LinhasJanela(TabelaDireta("29\xB0" "30'00\"", "54\xB0" "15'00\"", altitude)));
 }
 
-TEST(ComandoPonto, TextoReescritoMostraTambemODigitado) {
-  // 29°35'00" goes to the networks as 29°34'59".
+TEST(ComandoPonto, SegundoDigitadoNaoEhReescrito) {
+  // 29°35'00" goes to the networks as typed (it once went as 29°34'59",
+  // shown beside the typed text).
   const auto r = Rodar({"ponto", "--lat", "29 35", "--lon", "53.5", "--alt", "10"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  EXPECT_NE(r.saida.find("Latitude:   29\xC2\xB0" "34'59\" (digitada: 29 35)\n"), std::string::npos)
+  EXPECT_NE(r.saida.find("Latitude:   29\xC2\xB0" "35'00\"\n"), std::string::npos)
       << r.saida;
   EXPECT_NE(r.saida.find("Longitude:  53\xC2\xB0" "30'00\"\n"), std::string::npos) << r.saida;
 }
@@ -122,11 +125,11 @@ TEST(ComandoPonto, CsvComValoresExatos) {
   ASSERT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
   ASSERT_EQ(linhas.size(), 14u);
-  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao," + kColunasProveniencia);
+  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao," + kColunasProveniencia + "," + kColunasLugar);
   const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
   for (std::size_t mes = 0; mes < 13; ++mes) {
     const auto campos = Campos(linhas[mes + 1], ',');
-    ASSERT_EQ(campos.size(), 10u);
+    ASSERT_EQ(campos.size(), 16u);
     EXPECT_EQ(campos[0], Cp1252ParaUtf8(NomesMeses[mes]));
     for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(Numero(campos[q + 1]), tabela[4 * mes + q]);
     EXPECT_EQ(campos[5], "ok");
@@ -137,7 +140,8 @@ TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
   const auto r = Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--planilha"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   ASSERT_EQ(r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao;conjunto_redes;"
-                          "demonstracao_redes;sha256_redes;versao_tormalis\r\n",
+                          "demonstracao_redes;sha256_redes;versao_tormalis;local;latitude_graus;longitude_graus;"
+                          "latitude_rede;longitude_rede;altitude_usada\r\n",
                           0),
             0u)
       << r.saida;
@@ -151,7 +155,7 @@ TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
   for (std::size_t mes = 0; mes < 13; ++mes) {
     ASSERT_EQ(linhas[mes + 1].back(), '\r');
     auto campos = Campos(linhas[mes + 1].substr(0, linhas[mes + 1].size() - 1), ';');
-    ASSERT_EQ(campos.size(), 10u);
+    ASSERT_EQ(campos.size(), 16u);
     for (std::size_t q = 0; q < 4; ++q) {
       EXPECT_EQ(campos[q + 1].find('.'), std::string::npos) << campos[q + 1];
       for (char& c : campos[q + 1])
@@ -216,7 +220,8 @@ TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
     SCOPED_TRACE(c.nome);
     const std::string soma = SomaRedes(c.pasta);
     ASSERT_EQ(soma.size(), 64u);
-    const LinhaCsv esperados = {c.conjunto, c.conjunto.empty() ? "n\xC3\xA3o" : "sim", soma, VersaoPrograma()};
+    // A set nothing identifies is neither a demonstration nor the research's.
+    const LinhaCsv esperados = {c.conjunto, c.conjunto.empty() ? "desconhecido" : "sim", soma, VersaoPrograma()};
     const std::vector<std::string> ponto = {"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200",
                                             "--dados", c.pasta};
 
@@ -231,13 +236,13 @@ TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
       ASSERT_EQ(registros.size(), 14u) << formato.back();
       EXPECT_EQ(LinhaCsv(registros[0].campos.begin(), registros[0].campos.begin() + 6),
                 (LinhaCsv{"mes", "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "situacao"}));
-      EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.end()),
+      EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10),
                 (LinhaCsv{"conjunto_redes", "demonstracao_redes", "sha256_redes", "versao_tormalis"}));
       for (std::size_t i = 1; i < registros.size(); ++i) {
         const LinhaCsv& campos = registros[i].campos;
-        ASSERT_EQ(campos.size(), 10u) << formato.back();
+        ASSERT_EQ(campos.size(), 16u) << formato.back();
         EXPECT_EQ(campos[5], "ok");
-        EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.end()), esperados) << formato.back() << " " << i;
+        EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.begin() + 10), esperados) << formato.back() << " " << i;
       }
     }
 
@@ -251,7 +256,7 @@ TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
       EXPECT_TRUE(p["conjunto"].isNull());
     else
       EXPECT_EQ(p["conjunto"].toString().toStdString(), c.conjunto);
-    EXPECT_EQ(p["demonstracao"], QJsonValue(!c.conjunto.empty()));
+    EXPECT_EQ(p["demonstracao"], c.conjunto.empty() ? QJsonValue() : QJsonValue(true));
     EXPECT_EQ(p["sha256"].toString().toStdString(), soma);
     EXPECT_EQ(p["versao"].toString().toStdString(), VersaoPrograma());
     EXPECT_EQ(p.size(), 4);
@@ -293,8 +298,9 @@ TEST(ComandoPonto, LagoaAvisaEDaTabelaZerada) {
   const auto linhas = Linhas(csv.saida);
   ASSERT_EQ(linhas.size(), 14u);
   for (std::size_t mes = 1; mes < 14; ++mes)
-    EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa,,n\xC3\xA3o," +
-                               SomaRedes(teste::PastaFixture().Texto() + "Dados/") + "," + VersaoPrograma());
+    EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa,,desconhecido," +
+                               SomaRedes(teste::PastaFixture().Texto() + "Dados/") + "," + VersaoPrograma() +
+                               ",,-31,-51.5,\"31\xC2\xB0" "00'00\"\"\",\"51\xC2\xB0" "30'00\"\"\",3");
   const QJsonObject json =
       QJsonDocument::fromJson(QByteArray::fromStdString(
                                   Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "json"}).saida))
@@ -308,10 +314,16 @@ TEST(ComandoPonto, ErrosDoUsuarioSaoSituacao1) {
     std::vector<std::string> argumentos;
     const char* mensagem;
   } casos[] = {
-      {{"ponto", "--lat", "33", "--lon", "57"}, "tormalis ponto: Coordenada não definida.\n"},
+      // Outside the state, inside the frame or not: one message with the ranges.
+      {{"ponto", "--lat", "33", "--lon", "57"},
+       "tormalis ponto: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o estado vai "
+       "de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
       {{"ponto", "--lat", "26 30 00", "--lon", "55"},
-       "tormalis ponto: Latitude 26°30'00\" não definida.\n"},
-      {{"ponto", "--lat", "30", "--lon", "48.5"}, "tormalis ponto: Longitude 48.5 não definida.\n"},
+       "tormalis ponto: O ponto (latitude \"26 30 00\", longitude \"55\") fica fora do Rio Grande do Sul (o "
+       "estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
+      {{"ponto", "--lat", "30", "--lon", "48.5"},
+       "tormalis ponto: O ponto (latitude \"30\", longitude \"48.5\") fica fora do Rio Grande do Sul (o estado "
+       "vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
       {{"ponto", "--lat", "trinta", "--lon", "55"},
        "tormalis ponto: Latitude inválida: \"trinta\" (use 29°41'00\", 29 41 00, 29:41:00 ou "
        "29.6833).\n"},

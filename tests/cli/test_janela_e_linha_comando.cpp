@@ -178,7 +178,9 @@ TEST_F(JanelaELinhaComando, MesmoPontoMesmaTabela) {
   } casos[] = {
       {"30\xB0" "00'00\"", "55\xB0" "00'00\"", 200, "30 00 00", "55 00 00"},
       {"29\xB0" "35'00\"", "50\xB0" "45'30\"", 812, "29°35'00\"", "50:45:30"},
-      {"29\xB0" "75'00\"", "53\xB0" "00'00\"", 0, "29 75 00", "53"},
+      // The window takes 75 minutes; the tool, which refuses them, is typed
+      // the point they stand for.
+      {"29\xB0" "75'00\"", "53\xB0" "00'00\"", 0, "30 15 00", "53"},
       {"31\xB0" "00'00\"", "51\xB0" "30'00\"", 40, "31", "51.5"},  // the lagoon: zeros
   };
   for (const auto& c : casos) {
@@ -337,14 +339,17 @@ TEST_F(JanelaELinhaComando, PastaQueNaoSePodeCriarEhErro) {
   const auto r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", destino});
   EXPECT_EQ(r.situacao, 1);
   EXPECT_EQ(r.erros,
-            "tormalis relatorio: Não foi possível criar a pasta \"" + destino + "/\".\n");
+            "tormalis relatorio: Não foi possível criar a pasta \"" + destino +
+                "/\": uma parte do caminho não é uma pasta.\n");
 }
 
 TEST_F(JanelaELinhaComando, RelatorioForaDoEstadoEhErro) {
   teste::PastaTemporaria pasta;
   const auto r = Rodar({"relatorio", "--lat", "33", "--lon", "57", "-o", pasta.Texto()});
   EXPECT_EQ(r.situacao, 1);
-  EXPECT_EQ(r.erros, "tormalis relatorio: Coordenada não definida.\n");
+  EXPECT_EQ(r.erros,
+            "tormalis relatorio: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o "
+            "estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n");
   EXPECT_FALSE(fs::exists(pasta.Caminho() / "Relat.html"));
 }
 

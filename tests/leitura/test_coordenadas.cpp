@@ -58,18 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoordenada{"DoisPontos", "29:41:00", Lon, "29\xB0" "41'00\""},
         CasoCoordenada{"SinalEBrancos", "  -53 5 7 ", Lon, "53\xB0" "05'07\""},
         CasoCoordenada{"SemSegundos", "29 41", Lat, "29\xB0" "41'00\""},
-        CasoCoordenada{"MinutosComoAJanela", "29:75:00", Lat, "29\xB0" "75'00\""},
+        CasoCoordenada{"MinutosDe75Recusados", "29:75:00", Lat, nullptr},
         CasoCoordenada{"ForaDoQuadroEmDMS", "26 30 00", Lat, "26\xB0" "30'00\""},  // the query rejects it
         CasoCoordenada{"Decimal", "29.6833", Lat, "29\xB0" "40'59\""},
         CasoCoordenada{"DecimalNegativo", "-29.6833", Lat, "29\xB0" "40'59\""},
         CasoCoordenada{"DecimalComVirgula", "29,6833", Lat, "29\xB0" "40'59\""},
-        CasoCoordenada{"DecimalTruncado", " 29.583333333333332 ", Lat, "29\xB0" "34'59\""},
+        CasoCoordenada{"DecimalNoSegundoInteiro", " 29.583333333333332 ", Lat, "29\xB0" "35'00\""},
+        CasoCoordenada{"DecimalNegativoNoSegundoInteiro", "-28.65", Lat, "28\xB0" "39'00\""},
         CasoCoordenada{"Inteiro", "30", Lat, "30\xB0" "00'00\""},
         CasoCoordenada{"UmNumero", "29", Lat, "29\xB0" "00'00\""},
         CasoCoordenada{"Longitude", "51.2", Lon, "51\xB0" "12'00\""},
         CasoCoordenada{"DecimalExato", "29.75", Lat, "29\xB0" "45'00\""},
         CasoCoordenada{"SemSegundosComSinais", "29\xC2\xB0" "41'", Lat, "29\xB0" "41'00\""},
-        CasoCoordenada{"MinutosAcimaDe59", "29\xC2\xB0" "61'00\"", Lat, "29\xB0" "61'00\""},
+        CasoCoordenada{"MinutosAcimaDe59", "29\xC2\xB0" "61'00\"", Lat, nullptr},
+        CasoCoordenada{"SegundosDe60", "29 41 60", Lat, nullptr},
+        CasoCoordenada{"HemisferioComBrancoDepois", "28\xC2\xB0" "39'28\" S", Lat, "28\xB0" "39'28\""},
+        CasoCoordenada{"HemisferioColado", "29\xB0" "41'0.0\"S", Lat, "29\xB0" "41'00\""},
+        CasoCoordenada{"HemisferioAntes", "s 29 41 00", Lat, "29\xB0" "41'00\""},
+        CasoCoordenada{"OesteComO", "53 48 00 O", Lon, "53\xB0" "48'00\""},
+        CasoCoordenada{"OesteComW", "53.8W", Lon, "53\xB0" "48'00\""},
+        CasoCoordenada{"SulNaLongitude", "53 48 00 S", Lon, nullptr},
+        CasoCoordenada{"SegundosDecimaisArredondados", "29 41 27.6", Lat, "29\xB0" "41'28\""},
+        CasoCoordenada{"SegundosDecimaisViramMinuto", "29 41 59.7", Lat, "29\xB0" "42'00\""},
         CasoCoordenada{"Vazia", "", Lat, nullptr},
         CasoCoordenada{"SoSinal", "-", Lat, nullptr},
         CasoCoordenada{"Letras", "abc", Lat, nullptr},
@@ -77,19 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoordenada{"PartesColadas", "29\xC2\xB0" "41'00\"12", Lat, nullptr},
         CasoCoordenada{"TresDigitos", "291 41 00", Lat, nullptr},
         CasoCoordenada{"QuatroDigitos", "29\xC2\xB0" "4100\"", Lat, nullptr},
-        CasoCoordenada{"SegundosDecimais", "29 41 00.5", Lat, nullptr},
+        CasoCoordenada{"SegundosDecimais", "29 41 00.5", Lat, "29\xB0" "41'00\""},
+        CasoCoordenada{"SegundosComPontoSemDecimais", "29 41 00.", Lat, nullptr},
         CasoCoordenada{"GrausDecimaisEmDMS", "29.5\xC2\xB0" "41'00\"", Lat, nullptr},
         CasoCoordenada{"DoisPontosDecimais", "29.5.1", Lat, nullptr},
         CasoCoordenada{"LetraComoSeparador", "29x41", Lat, nullptr},
         CasoCoordenada{"PontoEVirgulaComoSeparador", "30;5", Lat, nullptr},
         CasoCoordenada{"PontosSoltos", "29..", Lat, nullptr},
         CasoCoordenada{"Expoente", "1e1", Lat, nullptr},
-        CasoCoordenada{"Hemisferio", "29 S", Lat, nullptr},
+        CasoCoordenada{"Hemisferio", "29 S", Lat, "29\xB0" "00'00\""},
+        CasoCoordenada{"HemisferioDesconhecido", "29 X", Lat, nullptr},
         CasoCoordenada{"NaN", "nan", Lat, nullptr},
         // The digit count is checked before the value grows: no overflow.
         CasoCoordenada{"MuitosDigitos", "99999999999 1", Lat, nullptr},
         CasoCoordenada{"Longuissima", std::string(100000, '9') + " 1", Lat, nullptr}),
     [](const testing::TestParamInfo<CasoCoordenada>& info) { return std::string(info.param.nome); });
+
+TEST(Coordenadas, NorteOuLesteFicamForaDoEstado) {
+  EXPECT_THROW(LerCoordenada("29 41 00 N", Eixo::Latitude), ECoordNaoExiste);
+  EXPECT_THROW(LerCoordenada("53.8 L", Eixo::Longitude), ECoordNaoExiste);
+  EXPECT_THROW(LerCoordenada("53.8E", Eixo::Longitude), ECoordNaoExiste);
+}
 
 TEST(Coordenadas, DecimalPassaPorGrausParaDMS) {
   for (double graus : {27.5, 29.6833, 31.123456, 33.75})

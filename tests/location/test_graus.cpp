@@ -89,7 +89,7 @@ TEST_P(EscritaDms, TruncaCadaParte) { EXPECT_EQ(GrausParaDMS(GetParam().graus), 
 INSTANTIATE_TEST_SUITE_P(Casos, EscritaDms,
                          testing::Values(CasoEscrita{51.2, Dms(51, 12, 0)}, CasoEscrita{LatMin, Dms(27, 5, 0)},
                                          CasoEscrita{29.75, Dms(29, 45, 0)}, CasoEscrita{30.25, Dms(30, 15, 0)},
-                                         CasoEscrita{29.9999999, Dms(29, 59, 59)},
+                                         CasoEscrita{29.9999999, Dms(29, 59, 59)}, CasoEscrita{28.65, Dms(28, 39, 0)},
                                          CasoEscrita{LonMax, Dms(57, 38, 29)}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
 
@@ -110,16 +110,19 @@ TEST_P(IdaVolta, DaOTextoEsperado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IdaVolta,
-                         testing::Values(CasoIdaVolta{Dms(29, 35, 0), Dms(29, 34, 59)},
-                                         CasoIdaVolta{Dms(27, 0, 2), Dms(27, 0, 1)},
-                                         CasoIdaVolta{Dms(31, 30, 30), Dms(31, 30, 29)},
+                         testing::Values(CasoIdaVolta{Dms(29, 35, 0), Dms(29, 35, 0)},
+                                         CasoIdaVolta{Dms(27, 0, 2), Dms(27, 0, 2)},
+                                         CasoIdaVolta{Dms(31, 30, 30), Dms(31, 30, 30)},
+                                         CasoIdaVolta{Dms(28, 39, 15), Dms(28, 39, 15)},
+                                         CasoIdaVolta{Dms(53, 48, 0), Dms(53, 48, 0)},
                                          CasoIdaVolta{Dms(29, 45, 0), Dms(29, 45, 0)},
                                          CasoIdaVolta{Dms(30, 0, 0), Dms(30, 0, 0)},
                                          CasoIdaVolta{Dms(29, 75, 0), Dms(30, 15, 0)}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.digitado); });
 
-// Over every text of two-digit degrees a round trip loses at most one second
-// and never gains one.
+// Over every text of two-digit degrees a round trip gives the same point:
+// no second lost (truncating 14.999... seconds once lost one in two), none
+// gained.
 TEST(IdaVolta, NuncaGanhaUmSegundo) {
   for (int graus = 10; graus <= 99; ++graus)
     for (int minutos = 0; minutos < 60; ++minutos)
@@ -129,7 +132,7 @@ TEST(IdaVolta, NuncaGanhaUmSegundo) {
         ASSERT_LT(volta.substr(6, 2), "60") << volta;
         const int antes = (graus * 60 + minutos) * 60 + segundos;
         const int depois = static_cast<int>(std::lround(DMSParaGraus(volta) * 3600));
-        ASSERT_TRUE(depois == antes || depois == antes - 1) << Dms(graus, minutos, segundos) << " -> " << volta;
+        ASSERT_EQ(depois, antes) << Dms(graus, minutos, segundos) << " -> " << volta;
       }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -76,6 +77,10 @@ TEST(LerMatriz, ParaNoDanoComLinhaETexto) {
       {"negative columns", "\n1 -3.5\n", 2, "tamanho negativo '-3.5'"},
       {"count beyond 32 bits", "3e9 1\n", 1, "tamanho fora do intervalo '3e9'"},
       {"value overflowing a double", "1 1\n1e400\n", 2, "n\xFAmero fora do intervalo '1e400'"},
+      {"a value moved to the next row's line", "2 2\n1\n2 3\n4\n", 2,
+       "a linha da matriz 2 \xD7 2 n\xE3o tem 2 valores (um valor a mais ou a menos desloca todos os seguintes)"},
+      {"a row one value short", "2 3\n1 2 3\n4 5\n6\n", 3,
+       "a linha da matriz 2 \xD7 3 n\xE3o tem 3 valores (um valor a mais ou a menos desloca todos os seguintes)"},
       {"rows the file cannot hold", "1000000000 1\n5\n", 1,
        "tamanho 1000000000 \xD7 1 maior do que o arquivo comporta"},
       {"elements the file cannot hold", "100000 100000\n", 1,
@@ -122,6 +127,23 @@ TEST(LerMatriz, TodoDecimalLidoComoFromCharsOLe) {
     std::from_chars(textos[i].data(), textos[i].data() + textos[i].size(), esperado);
     ASSERT_EQ(std::bit_cast<uint64_t>(m.Elementos[0][i]), std::bit_cast<uint64_t>(esperado))
         << textos[i];
+  }
+}
+
+TEST(LerMatriz, OQueSobraDepoisDaUltimaMatrizTemLinha) {
+  struct Caso { const char* nome; std::string texto; std::optional<int> linha; };
+  const Caso casos[] = {
+      {"nothing after", "1 2\n1 2\n", std::nullopt},
+      {"blank lines after", "1 2\n1 2\n\n \r\n", std::nullopt},
+      {"code 26 ends it", "1 2\n1 2\n\x1A 7 7", std::nullopt},
+      {"numbers after", "1 2\n1 2\n\n3 4\n", 4},
+      {"a value too many on the row", "1 2\n1 2 3\n", 2},
+  };
+  for (const Caso& c : casos) {
+    ArquivoMatriz arquivo(c.texto);
+    TMatriz m;
+    arquivo.LerMatriz(m);
+    EXPECT_EQ(arquivo.LinhaDoQueSobra(), c.linha) << c.nome;
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(CarregarRedesTeste, ArquivoIlegivelRegistradoComOCodigoDoSistema) {
   EXPECT_TRUE(VaziosDesde(c, 0));
   ASSERT_EQ(c.Falhas.size(), 1u);
   EXPECT_EQ(c.Falhas[0].Texto(),
-            "W1.txt: n\xE3o foi poss\xEDvel ler o arquivo (erro 21 do sistema); carga interrompida.");
+            "W1.txt: o arquivo \xE9 uma pasta, n\xE3o um arquivo; carga interrompida.");
 }
 
 TEST_F(CarregarRedesTeste, DanoNoArquivoGuardaOLidoEPara) {

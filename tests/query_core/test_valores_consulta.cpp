@@ -125,7 +125,7 @@ TEST(ValoresConsulta, CsvNaLagoaSemValores) {
   for (const RegistroCsv& r : LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}, semNome))) {
     if (r.linha == 1) continue;
     EXPECT_EQ(r.campos,
-              (LinhaCsv{r.campos[0], "", "", "", "", "lagoa", "", "n\xC3\xA3o", std::string(64, 'f'), "0.1"}));
+              (LinhaCsv{r.campos[0], "", "", "", "", "lagoa", "", "desconhecido", std::string(64, 'f'), "0.1"}));
   }
 }
 
