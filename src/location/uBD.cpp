@@ -81,9 +81,7 @@ void Gravar(std::string& imagem, size_t posicao, const std::string& texto) {
 void TBDErosividade::LerArquivo(const std::string& caminho) {
   registros_.clear();
   std::error_code erro;
-  // Only a missing file is "não existe"; a folder or a device is refused
-  // for what it is by the reader.
-  if (!std::filesystem::exists(caminho, erro) && (!erro || erro == std::errc::no_such_file_or_directory))
+  if (!std::filesystem::is_regular_file(caminho, erro))
     throw EArquivoNaoExiste("   O arquivo " + caminho + " n\xE3o existe.   ");
   // The delivered list has 44 KB; a file far larger is no list of municipalities.
   LerImagem(LerImagemArquivo(caminho, std::uintmax_t{16} << 20), caminho);
