@@ -35,19 +35,32 @@ packages=(
   file                # tells CPack which installed files are programs
   desktop-file-utils  # checks the desktop entry in the installation test
   appstream           # checks the software-centre description likewise
+  emscripten          # the query core compiled to WebAssembly for the page
+  node-acorn          # emscripten's optimiser runs on it
+  nodejs              # the page's build tools, its command-line twin and tests
+  chromium            # the page's test in a real browser, headless
 )
+# npm comes with some builds of nodejs; Debian's own only when it is missing.
+command -v npm > /dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  # Another install on the machine holds dpkg's lock for a while: wait for it.
+  lock=(-o DPkg::Lock::Timeout=600)
+  $sudo apt-get "${lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[[ $(id -u) -eq 0 ]] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-# Another install on the machine holds dpkg's lock for a while: wait for it.
-lock=(-o DPkg::Lock::Timeout=600)
-$sudo apt-get "${lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# The page's npm packages (the bundler and the browser driver), exactly as the
+# committed lock file pins them; the driver uses the system's chromium.
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+if [[ ! -d $raiz/web/node_modules/puppeteer-core || $raiz/web/package-lock.json -nt $raiz/web/node_modules/.package-lock.json ]]; then
+  (cd "$raiz/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+fi
