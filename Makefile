@@ -52,6 +52,7 @@ package: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@if [ -d $(BUILD)/web ]; then node bench/web/bench_consulta.mjs $(BUILD)/web; fi
 
 dados: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target dados

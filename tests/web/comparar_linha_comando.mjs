@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 const [paginaDir, tormalis] = process.argv.slice(2);
 const { abrirModulo, executar } = await import(pathToFileURL(resolve(paginaDir, 'tormalis-node.mjs')));
 
-const municipio = (nome, ...extra) => [nome, ['municipio', nome, '--formato', 'csv', ...extra]];
+const municipio = (nome, ...extra) => [[nome, ...extra].join(' '), ['municipio', nome, '--formato', 'csv', ...extra]];
 const ponto = (nome, lat, lon, alt, ...extra) =>
   [nome, ['ponto', '--lat', lat, '--lon', lon, ...(alt === undefined ? [] : ['--alt', alt]), '--formato', 'csv', ...extra]];
 

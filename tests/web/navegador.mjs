@@ -89,17 +89,21 @@ try {
   verificar(Buffer.compare(csv, csvCli) === 0, `CSV exportado (${baixados[0]}, ${csv.length} bytes) igual ao da linha de comando`);
 
   // A typed point, by keyboard.
-  await pagina.click('#lat', { clickCount: 3 });
-  await pagina.keyboard.type('29°41\'00"');
-  await pagina.click('#lon', { clickCount: 3 });
-  await pagina.keyboard.type('-53,8');
-  await pagina.click('#alt');
-  await pagina.keyboard.type('151');
+  const digitar = async (seletor, texto) => {
+    await pagina.click(seletor);
+    await pagina.keyboard.down('Control');
+    await pagina.keyboard.press('KeyA');
+    await pagina.keyboard.up('Control');
+    await pagina.keyboard.type(texto);
+  };
+  await digitar('#lat', '29°41\'00"');
+  await digitar('#lon', '-53,8');
+  await digitar('#alt', '151');
   await pagina.evaluate(() => { delete document.body.dataset.consulta; });
   await pagina.keyboard.press('Enter');
   await esperarConsulta(pagina);
-  const ponto = await pagina.evaluate(() => ({ url: location.search, csv: null }));
-  verificar(ponto.url.includes('alt=151'), `link da consulta: ${decodeURIComponent(ponto.url)}`);
+  const ponto = await pagina.evaluate(() => ({ url: location.search, aviso: document.getElementById('aviso').textContent }));
+  verificar(ponto.url.includes('alt=151'), `link da consulta: ${decodeURIComponent(ponto.url)} ${ponto.aviso}`);
   const tabelaPonto = await valoresMostrados(pagina);
   const jsonPonto = JSON.parse(cli(['ponto', '--lat', '29°41\'00"', '--lon', '-53,8', '--alt', '151', '--formato', 'json']).toString());
   verificar(Number(tabelaPonto[12 * 4].replace(',', '.')) === Math.round(jsonPonto.valores[12].ke25_f * 100) / 100,
@@ -130,12 +134,9 @@ try {
   await compartilhada.goto(`${base}?municipio=Santa%20Maria`, { waitUntil: 'load' });
   await esperarConsulta(compartilhada);
   verificar((await compartilhada.$eval('#lugar', (e) => e.textContent)) === 'Santa Maria', 'link ?municipio=Santa%20Maria');
-  const tempo = await compartilhada.evaluate(() => {
-    const t0 = performance.now();
-    for (let i = 0; i < 100; ++i) globalThis.__tormalisConsulta?.();
-    return performance.now() - t0;
-  });
-  void tempo;
+  // What the query took in the browser, as the page measured it (not a pass/fail:
+  // the budget is held by the benchmark).
+  console.log(`consulta no navegador: ${await compartilhada.$eval('body', (b) => b.dataset.tempoConsulta)} ms`);
 
   // Phone: a point link, and the screenshot.
   const celular = await novaPagina(360, 640, true);

@@ -202,10 +202,13 @@ function mostrar(r, origem, pedido) {
   history.replaceState(null, '', url);
   $('link').href = url;
   document.body.dataset.consulta = 'pronta';
+  if (matchMedia('(max-width: 700px)').matches) $('lugar').scrollIntoView();
 }
 
 function consultar(fazer, origem, pedido) {
+  const inicio = performance.now();
   const r = fazer();
+  document.body.dataset.tempoConsulta = (performance.now() - inicio).toFixed(2);
   if (r.erro !== undefined) {
     mostrarAviso(r.erro);
     if (origem !== 'municipio') marcar(null);
