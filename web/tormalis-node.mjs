@@ -73,7 +73,7 @@ export function executar(modulo, argumentos) {
     if (resposta.erro !== undefined) return { status: 1, saida: new Uint8Array(), erros: `erro: ${resposta.erro}\n` };
     return {
       status: 0,
-      saida: opcoes.planilha ? resposta.csvPlanilha : resposta.csv,
+      saida: modulo.csv(Boolean(opcoes.planilha)),
       erros: resposta.aviso ? `${resposta.aviso}\n` : '',
     };
   } catch (erro) {

@@ -88,12 +88,22 @@ std::to_chars_result EscreverReal(char* inicio, char* fim, double valor) {
   if (valor == 0.0) return Copiar(inicio, fim, sinal + "0");
   // The fewest significant digits that read back as the same double; printf
   // rounds them correctly, so they are the nearest such digits too.
+  // More digits never stop reading back, so the fewest are found by halving
+  // 1..17: a handful of readings, each costly where long double is emulated.
   char texto[40];
-  int casas = 0;
-  for (; casas < 17; ++casas) {
+  const auto voltaIgual = [&](int casas) {
     std::snprintf(texto, sizeof texto, "%.*e", casas, std::fabs(valor));
-    if (std::strtod(texto, nullptr) == std::fabs(valor)) break;
+    return std::strtod(texto, nullptr) == std::fabs(valor);
+  };
+  int menor = 0, maior = 16;
+  while (menor < maior) {
+    const int meio = (menor + maior) / 2;
+    if (voltaIgual(meio))
+      maior = meio;
+    else
+      menor = meio + 1;
   }
+  voltaIgual(menor);
   const char* e = std::strchr(texto, 'e');
   std::string digitos;
   for (const char* c = texto; c < e; ++c)

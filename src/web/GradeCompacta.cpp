@@ -53,16 +53,17 @@ std::string CompactarGrade(const TMatriz& grade) {
   return bytes + baixos + altos;
 }
 
-TMatriz ExpandirGrade(const std::string& bytes) {
+// Each cell's tenths, row by row, handed to `celula(linha, coluna, decimos)`.
+template <class Celula>
+void PercorrerGrade(const std::string& bytes, uint64_t& linhas, uint64_t& colunas, Celula&& celula) {
   if (bytes.size() < kCabecalho || std::memcmp(bytes.data(), kMarca, sizeof kMarca) != 0)
     throw Erro("Grade de altitudes compacta inv\xE1lida.");
-  const uint64_t linhas = LerU32(bytes, 4), colunas = LerU32(bytes, 8);
+  linhas = LerU32(bytes, 4);
+  colunas = LerU32(bytes, 8);
   const uint64_t celulas = linhas * colunas;
   if (linhas == 0 || colunas == 0 || linhas > 100000 || colunas > 100000 ||
       bytes.size() != kCabecalho + 2 * celulas)
     throw Erro("Grade de altitudes compacta inv\xE1lida.");
-  TMatriz grade;
-  grade.DefinirTamanho(static_cast<int32_t>(linhas), static_cast<int32_t>(colunas));
   const auto* baixos = reinterpret_cast<const unsigned char*>(bytes.data()) + kCabecalho;
   const unsigned char* altos = baixos + celulas;
   std::size_t k = 0;
@@ -70,10 +71,38 @@ TMatriz ExpandirGrade(const std::string& bytes) {
     long atual = 0;
     for (std::size_t j = 0; j < colunas; ++j, ++k) {
       atual += static_cast<int16_t>(static_cast<uint16_t>(baixos[k] | (altos[k] << 8)));
-      grade.Elementos[i][j] = static_cast<double>(atual) / 10.0;
+      celula(i, j, atual);
     }
   }
+}
+
+TMatriz ExpandirGrade(const std::string& bytes) {
+  TMatriz grade;
+  uint64_t linhas = 0, colunas = 0;
+  PercorrerGrade(bytes, linhas, colunas, [&](std::size_t i, std::size_t j, long decimos) {
+    if (i == 0 && j == 0) grade.DefinirTamanho(static_cast<int32_t>(linhas), static_cast<int32_t>(colunas));
+    grade.Elementos[i][j] = static_cast<double>(decimos) / 10.0;
+  });
   return grade;
+}
+
+std::string TextoGradeCompacta(const std::string& bytes) {
+  std::string texto;
+  uint64_t linhas = 0, colunas = 0;
+  PercorrerGrade(bytes, linhas, colunas, [&](std::size_t i, std::size_t j, long decimos) {
+    if (i == 0 && j == 0) {
+      texto = std::to_string(linhas) + " " + std::to_string(colunas) + "\n";
+      texto.reserve(static_cast<std::size_t>(linhas * colunas * 6));
+    }
+    if (j > 0) texto += ' ';
+    if (decimos < 0) texto += '-';
+    const long absoluto = decimos < 0 ? -decimos : decimos;
+    texto += std::to_string(absoluto / 10);
+    texto += '.';
+    texto += static_cast<char>('0' + absoluto % 10);
+    if (j + 1 == colunas) texto += '\n';
+  });
+  return texto;
 }
 
 }  // namespace tormalis

@@ -17,4 +17,9 @@ std::string CompactarGrade(const TMatriz& grade);
 // Raises Erro for bytes that are not such a grid.
 TMatriz ExpandirGrade(const std::string& bytes);
 
+// The grid's text in the format of the data folder's rs_alt.txt, each value
+// written as its tenths give it ("61.8", "-0.5"), which reads back to the same
+// double. Raises as ExpandirGrade.
+std::string TextoGradeCompacta(const std::string& bytes);
+
 }  // namespace tormalis

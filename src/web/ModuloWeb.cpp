@@ -31,6 +31,8 @@ namespace tormalis {
 namespace {
 
 std::unique_ptr<ConsultaWeb> consulta;
+// The last query's result, for the CSV asked of it afterwards.
+std::optional<ResultadoWeb> ultimo;
 
 val Falha(const std::exception& erro) {
   val resposta = val::object();
@@ -68,6 +70,7 @@ val Abrir(const std::string& pasta) {
     // A set that fails to load leaves the one in use.
     auto nova = std::make_unique<ConsultaWeb>(pasta);
     consulta = std::move(nova);
+    ultimo.reset();
     val resposta = val::object();
     std::vector<std::string> nomes, chaves, avisos;
     for (int i = 0; i < consulta->BD().Quantidade(); ++i) {
@@ -128,11 +131,22 @@ val Resposta(const ResultadoWeb& r) {
   }
   resposta.set("valores", valores);
   resposta.set("textos", textos);
-  const ProvenienciaSaida& p = consulta->Proveniencia();
-  resposta.set("csv", Bytes(DocumentoCsvValores(e.Erosividade(), lagoa, FormatoCsv{}, p)));
-  resposta.set("csvPlanilha", Bytes(DocumentoCsvValores(e.Erosividade(), lagoa, FormatoCsv::Planilha(), p)));
-  resposta.set("textoValores", TextoValores(e.Erosividade(), p));
+  resposta.set("textoValores", TextoValores(e.Erosividade(), consulta->Proveniencia()));
+  ultimo = r;
   return resposta;
+}
+
+// The last result as the command line's CSV, or its spreadsheet form: made
+// only when asked, since its shortest exact texts cost more than the query.
+val Csv(bool planilha) {
+  try {
+    if (!consulta || !ultimo) throw Erro("Nenhuma consulta feita.");
+    return Bytes(DocumentoCsvValores(ultimo->Estado.Erosividade(), ultimo->Situacao == SituacaoWeb::Lagoa,
+                                     planilha ? FormatoCsv::Planilha() : FormatoCsv{},
+                                     consulta->Proveniencia()));
+  } catch (const std::exception& erro) {
+    return Falha(erro);
+  }
 }
 
 template <class Consulta>
@@ -182,7 +196,7 @@ void Gravar(const std::string& caminho, const std::string& bytes) {
 // The grid's text from its compact form, for the loading that reads it.
 val ExpandirGradeArquivo(const std::string& origem, const std::string& destino) {
   try {
-    Gravar(destino, TextoMatriz(tormalis::ExpandirGrade(LerImagemArquivo(origem))));
+    Gravar(destino, TextoGradeCompacta(LerImagemArquivo(origem)));
     return val::object();
   } catch (const std::exception& erro) {
     return Falha(erro);
@@ -210,6 +224,7 @@ EMSCRIPTEN_BINDINGS(tormalis) {
   emscripten::function("municipio", &tormalis::Municipio);
   emscripten::function("ponto", &tormalis::Ponto);
   emscripten::function("mapa", &tormalis::Mapa);
+  emscripten::function("csv", &tormalis::Csv);
   emscripten::function("procurar", &tormalis::Procurar);
   emscripten::function("chave", &tormalis::Chave);
   emscripten::function("expandirGrade", &tormalis::ExpandirGradeArquivo);

@@ -136,7 +136,13 @@ try {
   verificar((await compartilhada.$eval('#lugar', (e) => e.textContent)) === 'Santa Maria', 'link ?municipio=Santa%20Maria');
   // What the query took in the browser, as the page measured it (not a pass/fail:
   // the budget is held by the benchmark).
-  console.log(`consulta no navegador: ${await compartilhada.$eval('body', (b) => b.dataset.tempoConsulta)} ms`);
+  const primeira = await compartilhada.$eval('body', (b) => b.dataset.tempoConsulta);
+  const tempos = [];
+  for (let i = 0; i < 5; ++i) {
+    await compartilhada.click('#form-municipio button[type=submit]');
+    tempos.push(Number(await compartilhada.$eval('body', (b) => b.dataset.tempoConsulta)));
+  }
+  console.log(`consulta no navegador: a primeira ${primeira} ms, as seguintes ${tempos.join(', ')} ms`);
 
   // Phone: a point link, and the screenshot.
   const celular = await novaPagina(360, 640, true);

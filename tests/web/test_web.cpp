@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ArquivoMatriz.h"
 #include "model/Erros.h"
 #include "web/Contornos.h"
 #include "web/GradeCompacta.h"
@@ -26,6 +27,14 @@ TEST_P(GradeCompactaIda, VoltaComOsMesmosValores) {
   for (std::size_t i = 0; i < grade.Elementos.size(); ++i)
     for (std::size_t j = 0; j < grade.Elementos[i].size(); ++j)
       EXPECT_EQ(lida.Elementos[i][j], grade.Elementos[i][j]) << i << "," << j;
+}
+
+TEST_P(GradeCompactaIda, TextoLidoComoOArquivoDaGrade) {
+  TMatriz grade;
+  grade.Elementos = GetParam().valores;
+  TMatriz lida;
+  ArquivoMatriz(TextoGradeCompacta(CompactarGrade(grade))).LerMatriz(lida);
+  EXPECT_EQ(lida.Elementos, grade.Elementos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -206,6 +206,7 @@ function mostrar(r, origem, pedido) {
 }
 
 function consultar(fazer, origem, pedido) {
+  estado.ultimaConsulta = () => consultar(fazer, origem, pedido);
   const inicio = performance.now();
   const r = fazer();
   document.body.dataset.tempoConsulta = (performance.now() - inicio).toFixed(2);
@@ -274,7 +275,9 @@ function ligarControles() {
   $('exportar').addEventListener('click', () => {
     if (!estado.resposta) return;
     const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([estado.resposta.csvPlanilha], { type: 'text/csv' }));
+    const csv = estado.modulo.csv(true);
+    if (csv.erro !== undefined) { mostrarAviso(csv.erro); return; }
+    a.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
     const nome = estado.modulo.chave(estado.resposta.municipio ?? 'ponto') || 'ponto';
     a.download = `erosividade-${nome}.csv`;
     document.body.appendChild(a);
@@ -303,7 +306,8 @@ async function carregarRedesDoDisco(lista) {
     estado.pastaAtual = pasta;
     mostrarRedes(aberto);
     mostrarAviso('');
-    if (estado.resposta) $('lista').focus();
+    // The result shown is recomputed by the new set.
+    if (estado.ultimaConsulta) estado.ultimaConsulta();
   } catch (erro) {
     mostrarAviso(erro.message);
   }
