@@ -129,6 +129,25 @@ try {
   verificar((await pagina.$eval('#aviso', (e) => e.textContent)).startsWith('Localidade sobre a Lagoa dos Patos'), 'clique na lagoa dá o aviso');
   await pagina.screenshot({ path: join(saidaDir, 'pagina_lagoa.png') });
 
+  // Another network set read from the disk: the same ten files without their
+  // identity file, so the page names the set by its checksum alone.
+  await pagina.click('summary');
+  const arquivos = await pagina.$('#arquivos-redes');
+  await arquivos.uploadFile(...['W1', 'W2', 'W3', 'b1', 'b2', 'b3', 'minp', 'maxp', 'mint', 'maxt']
+    .map((n) => join(raiz, 'Dados', `${n}.txt`)));
+  await pagina.waitForFunction(() => document.getElementById('redes').textContent.includes('sem identificação'),
+    { timeout: 20000 }).catch(() => {});
+  verificar((await pagina.$eval('#redes', (e) => e.textContent)).includes('sem identificação'),
+    'outro conjunto de redes lido do disco');
+
+  // With no network after the first visit, the service worker serves the page.
+  await pagina.evaluate(() => navigator.serviceWorker.ready);
+  await pagina.setOfflineMode(true);
+  await pagina.goto(`${base}?municipio=Pelotas`, { waitUntil: 'load' });
+  await esperarConsulta(pagina);
+  verificar((await pagina.$eval('#lugar', (e) => e.textContent)) === 'Pelotas', 'sem rede, a página abre e calcula');
+  await pagina.setOfflineMode(false);
+
   // A shared link opens with its result, no click.
   const compartilhada = await novaPagina(1280, 900, false);
   await compartilhada.goto(`${base}?municipio=Santa%20Maria`, { waitUntil: 'load' });
