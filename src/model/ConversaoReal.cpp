@@ -52,7 +52,7 @@ std::from_chars_result LerReal(const char* inicio, const char* fim, double& valo
     const char* q = p;
     if (q < fim && *q == '(') {
       ++q;
-      while (q < fim && (Digito(*q) || Minuscula(*q) >= 'a' && Minuscula(*q) <= 'z' || *q == '_')) ++q;
+      while (q < fim && (Digito(*q) || (Minuscula(*q) >= 'a' && Minuscula(*q) <= 'z') || *q == '_')) ++q;
       if (q < fim && *q == ')') p = q + 1;
     }
     valor = negativo ? -std::nan("") : std::nan("");

@@ -1,5 +1,6 @@
 #include "model/Sha256.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/Erros.h"
