@@ -77,6 +77,18 @@ try {
   verificar(Math.round(anualCli) === anualPagina, `EI30 anual (F) ${tabela[12 * 4 + 2]} = ${anualCli} da linha de comando`);
   await pagina.screenshot({ path: join(saidaDir, 'pagina_desktop.png') });
 
+  // "Copiar valores": the window's tab-separated rows, as the boxes show them.
+  // Headless chromium has no system clipboard: what the page hands it is kept.
+  await pagina.evaluate(() => {
+    navigator.clipboard.writeText = async (texto) => { globalThis.textoCopiado = texto; };
+  });
+  await pagina.click('#copiar');
+  const copiado = await pagina.evaluate(() => globalThis.textoCopiado ?? '');
+  const linhas = copiado.split('\n');
+  verificar(linhas[0] === 'Mês\tKE>25 (F)\tKE>25 (W&M)\tEI30 (F)\tEI30 (W&M)' &&
+    linhas[13] === ['Anual', ...tabela.slice(48, 52)].join('\t') && linhas[14].startsWith('Redes: '),
+    `valores copiados: ${JSON.stringify(linhas[13])}`);
+
   // Export the CSV and read it back against `tormalis municipio --planilha`.
   const cdp = await pagina.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
