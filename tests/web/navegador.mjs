@@ -48,6 +48,13 @@ async function novaPagina(largura, altura, movel) {
       pedidosDeFora.push(p.url());
   });
   pagina.on('pageerror', (e) => { console.log(`erro na página: ${e.message}`); ++falhas; });
+  // Whatever the page's policy refuses is a fault of the page.
+  await pagina.evaluateOnNewDocument(() => document.addEventListener('securitypolicyviolation', (e) => {
+    console.error(`política violada: ${e.violatedDirective} ${e.blockedURI}`);
+  }));
+  pagina.on('console', (m) => {
+    if (m.text().startsWith('política violada')) { console.log(m.text()); ++falhas; }
+  });
   return pagina;
 }
 const valoresMostrados = (pagina) => pagina.$$eval('#tabela-impressao tbody td', (tds) => tds.map((t) => t.textContent));
