@@ -123,17 +123,26 @@ val Resposta(const ResultadoWeb& r) {
   resposta.set("lonGraus", -DMSParaGraus(e.Longitude()));
   resposta.set("altitude", r.Altitude);
   resposta.set("altitudeDaGrade", r.AltitudeDaGrade);
-  val valores = val::array(), textos = val::array();
-  for (int i = 0; i < kNumBandas; ++i) {
-    const double v = e.Erosividade()[static_cast<std::size_t>(i)];
-    valores.call<void>("push", v);
-    textos.call<void>("push", FormatarNumero(v, GrandezaDaBanda(i).casas, kSeparadoresBrasil));
-  }
-  resposta.set("valores", valores);
-  resposta.set("textos", textos);
-  resposta.set("textoValores", TextoValores(e.Erosividade(), consulta->Proveniencia()));
+  // Few crossings into JavaScript: each costs more than formatting a value.
+  std::string textos;
+  for (int i = 0; i < kNumBandas; ++i)
+    textos += (i ? "\t" : "") + FormatarNumero(e.Erosividade()[static_cast<std::size_t>(i)],
+                                               GrandezaDaBanda(i).casas, kSeparadoresBrasil);
+  resposta.set("valores", val::global("Float64Array")
+                              .new_(emscripten::typed_memory_view(e.Erosividade().size(), e.Erosividade().data())));
+  resposta.set("textos", val(textos).call<val>("split", std::string("\t")));
   ultimo = r;
   return resposta;
+}
+
+// The last result as "Copiar valores" puts it on the clipboard.
+val TextoValoresUltimo() {
+  try {
+    if (!consulta || !ultimo) throw Erro("Nenhuma consulta feita.");
+    return val(TextoValores(ultimo->Estado.Erosividade(), consulta->Proveniencia()));
+  } catch (const std::exception& erro) {
+    return Falha(erro);
+  }
 }
 
 // The last result as the command line's CSV, or its spreadsheet form: made
@@ -225,6 +234,7 @@ EMSCRIPTEN_BINDINGS(tormalis) {
   emscripten::function("ponto", &tormalis::Ponto);
   emscripten::function("mapa", &tormalis::Mapa);
   emscripten::function("csv", &tormalis::Csv);
+  emscripten::function("textoValores", &tormalis::TextoValoresUltimo);
   emscripten::function("procurar", &tormalis::Procurar);
   emscripten::function("chave", &tormalis::Chave);
   emscripten::function("expandirGrade", &tormalis::ExpandirGradeArquivo);

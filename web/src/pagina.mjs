@@ -266,7 +266,9 @@ function ligarControles() {
   $('copiar').addEventListener('click', async () => {
     if (!estado.resposta) return;
     try {
-      await navigator.clipboard.writeText(estado.resposta.textoValores);
+      const texto = estado.modulo.textoValores();
+      if (texto.erro !== undefined) throw new Error(texto.erro);
+      await navigator.clipboard.writeText(texto);
       mostrarAviso('Valores copiados: cole numa planilha.');
     } catch {
       mostrarAviso('A cópia não foi permitida pelo navegador.');
