@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CasoTexto {
   const char* nome;
   const char* texto;
 };
+
+void PrintTo(const CasoTexto& c, std::ostream* saida) { *saida << c.nome; }
 
 class LeituraReal : public testing::TestWithParam<CasoTexto> {};
 
@@ -64,6 +67,8 @@ struct CasoValor {
   double valor;
 };
 
+void PrintTo(const CasoValor& c, std::ostream* saida) { *saida << c.nome; }
+
 class EscritaReal : public testing::TestWithParam<CasoValor> {};
 
 TEST_P(EscritaReal, IgualAoToChars) {
@@ -106,6 +111,8 @@ struct CasoSoma {
   const char* nome;
   std::string bytes;
 };
+
+void PrintTo(const CasoSoma& c, std::ostream* saida) { *saida << c.nome; }
 
 class SomaPortatil : public testing::TestWithParam<CasoSoma> {};
 

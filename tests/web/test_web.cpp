@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct CasoGrade {
   const char* nome;
   std::vector<std::vector<double>> valores;
 };
+
+void PrintTo(const CasoGrade& c, std::ostream* saida) { *saida << c.nome; }
 
 class GradeCompactaIda : public testing::TestWithParam<CasoGrade> {};
 
@@ -50,6 +53,8 @@ struct CasoRecusa {
   const char* nome;
   std::vector<std::vector<double>> valores;
 };
+
+void PrintTo(const CasoRecusa& c, std::ostream* saida) { *saida << c.nome; }
 
 class GradeCompactaRecusa : public testing::TestWithParam<CasoRecusa> {};
 
@@ -89,6 +94,8 @@ struct CasoPonto {
   double x, y;
   int forma;
 };
+
+void PrintTo(const CasoPonto& c, std::ostream* saida) { *saida << c.nome; }
 
 class ContornosPonto : public testing::TestWithParam<CasoPonto> {};
 
