@@ -12,7 +12,7 @@ ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test run bench dados clean fuzz-build fuzz test-asan package
+.PHONY: deps configure build test run bench dados clean fuzz-build fuzz test-asan package web web-serve
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,7 +25,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build fuzz-build
+test: build fuzz-build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
@@ -36,6 +36,15 @@ run: build
 		echo "The program tormalis-rs is not there yet; the libraries and tests are built."; \
 	fi
 
+# The page: the core in WebAssembly, its data and scripts, in $(BUILD)/web.
+web: deps
+	@bash scripts/construir-web.sh $(BUILD)
+
+# The page served from this machine only (PORTA=8080 by default).
+PORTA ?= 8080
+web-serve: web
+	@node web/servir.mjs $(BUILD)/web $(PORTA)
+
 # The Debian packages (programs and data) in $(BUILD)/pacotes.
 package: build
 	@cd $(BUILD) && cpack
@@ -43,6 +52,7 @@ package: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@if [ -d $(BUILD)/web ]; then node bench/web/bench_consulta.mjs $(BUILD)/web; fi
 
 dados: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target dados

@@ -36,7 +36,13 @@ packages=(
   desktop-file-utils  # checks the desktop entry in the installation test
   appstream           # checks the software-centre description likewise
   locales             # the users' locales, under which the outputs are tested
+  emscripten          # the query core compiled to WebAssembly for the page
+  node-acorn          # emscripten's optimiser runs on it
+  nodejs              # the page's build tools, its command-line twin and tests
+  chromium            # the page's test in a real browser, headless
 )
+# npm comes with some builds of nodejs; Debian's own only when it is missing.
+command -v npm > /dev/null 2>&1 || packages+=(npm)
 # Outputs must not change with the locale: tested under these.
 locales=(pt_BR.UTF-8 de_DE.UTF-8 tr_TR.UTF-8)
 
@@ -50,7 +56,6 @@ for l in "${locales[@]}"; do
   # locale -a writes pt_BR.utf8 for pt_BR.UTF-8.
   locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
 done
-[[ ${#missing[@]} -eq 0 && ${#absent[@]} -eq 0 ]] && exit 0
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
@@ -72,4 +77,11 @@ if [[ ${#absent[@]} -gt 0 ]]; then
     fi
   done
   $sudo locale-gen >/dev/null
+fi
+
+# The page's npm packages (the bundler and the browser driver), exactly as the
+# committed lock file pins them; the driver uses the system's chromium.
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+if [[ ! -d $raiz/web/node_modules/puppeteer-core || $raiz/web/package-lock.json -nt $raiz/web/node_modules/.package-lock.json ]]; then
+  (cd "$raiz/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 fi

@@ -10,6 +10,7 @@
 #include "model/Cp1252.h"
 #include "model/Plataforma.h"
 #include "model/TextoEcoado.h"
+#include "model/ConversaoReal.h"
 
 namespace tormalis {
 namespace {
@@ -88,7 +89,7 @@ bool LerDecimal(std::string_view t, double& valor) {
     }
   }
   if (texto.empty() || texto.front() == '.' || texto.back() == '.') return false;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  const auto [fim, erro] = LerReal(texto.data(), texto.data() + texto.size(), valor);
   return erro == std::errc() && fim == texto.data() + texto.size() && std::isfinite(valor);
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/ImagemArquivo.h"
 #include "model/Plataforma.h"
+#include "model/ConversaoReal.h"
 
 namespace tormalis {
 namespace {
@@ -92,7 +93,7 @@ double ArquivoMatriz::LerNumero() {
   // through StrToFloat for the exact verdict and message.
   const std::string_view texto(dados + inicio, pos - inicio);
   double valor = 0.0;
-  const auto [fimNumero, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  const auto [fimNumero, erro] = LerReal(texto.data(), texto.data() + texto.size(), valor);
   if (erro == std::errc() && fimNumero == texto.data() + texto.size() && std::isfinite(valor))
     return valor;
   try {
@@ -179,7 +180,7 @@ std::string TextoMatriz(const TMatriz& m) {
     for (size_t j = 0; j < linha.size(); ++j) {
       if (!std::isfinite(linha[j])) throw Erro("Matriz com valor n\xE3o finito.");
       if (j > 0) texto += ' ';
-      const auto fim = std::to_chars(numero, numero + sizeof numero, linha[j]).ptr;
+      const auto fim = EscreverReal(numero, numero + sizeof numero, linha[j]).ptr;
       texto.append(numero, fim);
     }
     texto += '\n';

@@ -1,4 +1,5 @@
 #include "model/FormatoNumero.h"
+#include "model/ConversaoReal.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,8 +10,7 @@ namespace tormalis {
 std::string FormatarNumero(double valor, int casas, SeparadoresNumero s) {
   if (!std::isfinite(valor)) return std::isnan(valor) ? "NAN" : (valor > 0 ? "INF" : "-INF");
   char buffer[400];
-  auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(valor),
-                                   std::chars_format::fixed, casas);
+  auto [fim, erro] = EscreverRealFixo(buffer, buffer + sizeof buffer, std::abs(valor), casas);
   if (erro != std::errc()) throw std::runtime_error("number too long to format");
   std::string digitos(buffer, fim);
 

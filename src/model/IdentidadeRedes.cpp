@@ -1,7 +1,5 @@
 #include "model/IdentidadeRedes.h"
 
-#include <openssl/evp.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,6 +7,7 @@
 #include "model/Erros.h"
 #include "model/ImagemArquivo.h"
 #include "model/MotivoSistema.h"
+#include "model/Sha256.h"
 #include "model/UnRedeNeura.h"
 
 #ifndef TORMALIS_VERSAO
@@ -21,28 +20,6 @@ namespace {
 // An identity file is a few lines; anything much larger is not one.
 constexpr std::uintmax_t kTamanhoMaximoIdentidade = 64 * 1024;
 constexpr size_t kTamanhoMaximoNome = 160;
-
-struct Hash {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx{EVP_MD_CTX_new(), EVP_MD_CTX_free};
-  Hash() {
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) throw Erro("SHA-256 unavailable");
-  }
-  void Somar(std::string_view bytes) {
-    if (EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1) throw Erro("SHA-256 failed");
-  }
-  std::string Hex() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int tamanho = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &tamanho) != 1) throw Erro("SHA-256 failed");
-    static constexpr char kDigitos[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < tamanho; ++i) {
-      hex += kDigitos[digest[i] >> 4];
-      hex += kDigitos[digest[i] & 15];
-    }
-    return hex;
-  }
-};
 
 bool SomaValida(std::string_view soma) {
   if (soma.size() != 64) return false;
@@ -151,13 +128,13 @@ std::string IdentidadeRedes::Descricao() const {
 }
 
 std::string Sha256Hex(std::string_view bytes) {
-  Hash hash;
+  Sha256 hash;
   hash.Somar(bytes);
   return hash.Hex();
 }
 
 std::string SomaRedes(const std::string& pastaDados) {
-  Hash hash;
+  Sha256 hash;
   for (const std::string_view membro : TRedeNeura::kNomesMembros)
     hash.Somar(LerImagemArquivo(pastaDados + std::string(membro) + ".txt", std::uintmax_t{64} << 20));
   return hash.Hex();

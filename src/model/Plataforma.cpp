@@ -1,4 +1,5 @@
 #include "model/Plataforma.h"
+#include "model/ConversaoReal.h"
 
 #include <charconv>
 #include <cfenv>
@@ -81,7 +82,7 @@ double StrToFloat(std::string_view texto) {
   // from_chars takes no leading '+'.
   std::string_view corpo = (t.front() == '+') ? t.substr(1) : t;
   double valor = 0.0;
-  auto [fim, erro] = std::from_chars(corpo.data(), corpo.data() + corpo.size(), valor);
+  auto [fim, erro] = LerReal(corpo.data(), corpo.data() + corpo.size(), valor);
   if (erro == std::errc::result_out_of_range) {
     // Underflow reads as 0; overflow is an error like the platform's.
     if (ExpoenteDecimal(corpo) < 0) return (corpo.front() == '-') ? -0.0 : 0.0;

@@ -5,6 +5,7 @@
 #include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
+#include "model/ConversaoReal.h"
 
 namespace tormalis {
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabe
 // The shortest text that reads back as the same double.
 std::string TextoExato(double valor) {
   char texto[32];
-  const auto resultado = std::to_chars(texto, texto + sizeof texto, valor);
+  const auto resultado = EscreverReal(texto, texto + sizeof texto, valor);
   return std::string(texto, resultado.ptr);
 }
 
