@@ -29,6 +29,7 @@ packages=(
   imagemagick         # import: the window test's screenshot
   poppler-utils       # pdftotext, to check printed reports in tests
   fonts-dejavu-core   # a sans-serif font for the offscreen platform
+  fonts-liberation2   # the window's face (Arial's metrics), as the package pulls it in
   librsvg2-bin        # rsvg-convert, draws the icon's PNG sizes from its SVG
   help2man            # the manual pages, from the programs' --help
   dpkg-dev            # dpkg-shlibdeps, the packages' library dependencies

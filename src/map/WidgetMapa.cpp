@@ -67,4 +67,9 @@ void WidgetMapa::mouseReleaseEvent(QMouseEvent* evento) {
   emit BotaoSolto(evento->button(), evento->modifiers(), p.x(), p.y());
 }
 
+void WidgetMapa::leaveEvent(QEvent* evento) {
+  QWidget::leaveEvent(evento);
+  emit PonteiroSaiu();
+}
+
 }  // namespace tormalis

@@ -33,11 +33,14 @@ class WidgetMapa : public QWidget {
   // Pointer positions are in this window's pixels.
   void MovimentoPonteiro(Qt::KeyboardModifiers modificadores, int x, int y);
   void BotaoSolto(Qt::MouseButton botao, Qt::KeyboardModifiers modificadores, int x, int y);
+  // The pointer left the map.
+  void PonteiroSaiu();
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
+  void leaveEvent(QEvent* evento) override;
 
  private:
   void MapaMudou();

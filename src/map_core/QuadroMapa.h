@@ -10,15 +10,22 @@ namespace tormalis {
 // Width and height of the map window and of its picture.
 inline constexpr int32_t LadoMapa = 450;
 
+// The whole state with a margin of some pixels on every side: its outline
+// spans 57.65 to 49.69 degrees west and 27.08 to 33.75 south, so Torres at
+// the north-eastern tip and a dot of the report's picture on it stay inside
+// the picture. The latitude edge follows from the longitude scale, so one
+// degree is as many pixels both ways.
 inline constexpr int32_t QuadroXOeste = 6;
-inline constexpr int32_t QuadroXLeste = 448;
-inline constexpr int32_t QuadroYNorte = 34;
-inline constexpr int32_t QuadroYSul = 413;
+inline constexpr int32_t QuadroXLeste = 444;
+inline constexpr int32_t QuadroYNorte = 42;
+inline constexpr int32_t QuadroYSul = 406;
 // Degrees west and south, positive.
-inline constexpr double QuadroLonOeste = 57.601665474977;
-inline constexpr double QuadroLonLeste = 49.79166506035222;
-inline constexpr double QuadroLatNorte = 27.0633341605026;
-inline constexpr double QuadroLatSul = 33.760001174863;
+inline constexpr double QuadroLonOeste = 57.70;
+inline constexpr double QuadroLonLeste = 49.64;
+inline constexpr double QuadroLatNorte = 27.0675;
+inline constexpr double QuadroLatSul =
+    QuadroLatNorte + (QuadroYSul - QuadroYNorte) * (QuadroLonOeste - QuadroLonLeste) /
+                         (QuadroXLeste - QuadroXOeste);
 
 // Pixel x of a longitude (degrees west), rounded halves to even; not clamped.
 double LongitudeParaX(double lon);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "map_core/CamadasMapa.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
+#include "query/ListaLocalidades.h"
 #include "report/ExibirRelatorio.h"
 #include "app/LinksWeb.h"
 #include "app/LugarJanela.h"
@@ -75,6 +77,9 @@ void TFConsulta::LigarEventos() {
   connect(LBLocalidade, &QListWidget::itemSelectionChanged, this, [this] {
     if (IndiceSelecionado() >= 0) Protegido(this, [&] { LBLocalidadeClick(); });
   });
+  // Pasted text the coordinate boxes could not take is refused in words.
+  for (EditMascara* edit : {PrecLaAux, PrecLoAux})
+    edit->DefinirRecusa([this](const std::string& motivo) { MostrarErro(this, motivo); });
   connect(Calculalalo, &QPushButton::clicked, this, protegido(&TFConsulta::CalculalaloClick));
   connect(spbAlt, &QSpinBox::valueChanged, this, protegido(&TFConsulta::spbAltChange));
   connect(BtnOk, &QPushButton::clicked, this, protegido(&TFConsulta::BtnOkClick));
@@ -97,12 +102,17 @@ void TFConsulta::LigarEventos() {
           [this](Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
             Protegido(this, [&] { Map1MouseUp(botao, shift, x, y); });
           });
+  connect(Map1, &WidgetMapa::PonteiroSaiu, this,
+          [this] { Protegido(this, [&] { Map1MouseLeave(); }); });
   // The button's "&Relatório" and the label's "&Altitude:" share their
   // letters with the menu bar's "&Relatório" and "&Ajuda": the controls win.
   new PrecedenciaAceleradores(menuBar(),
                               {Label18, Label17, Label2, LLocalidades, Calculalalo, BtnRelat,
                                BtnOk},
                               this);
+  for (QObject* entrada : std::initializer_list<QObject*>{PrecLaAux, PrecLoAux, spbAlt,
+                                                         spbAlt->lineEdit(), LBLocalidade})
+    entrada->installEventFilter(this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [this] { Protegido(this, [&] { AjudaF1(); }); });
 }
@@ -132,11 +142,33 @@ void TFConsulta::showEvent(QShowEvent* evento) {
 }
 
 void TFConsulta::HabilitarEntradas(bool habilitar) {
-  for (QWidget* entrada : std::initializer_list<QWidget*>{Calculalalo, BtnRelat, LBLocalidade,
-                                                           PrecLaAux, PrecLoAux, spbAlt})
+  entradasHabilitadas_ = habilitar;
+  for (QWidget* entrada : std::initializer_list<QWidget*>{Calculalalo, LBLocalidade, PrecLaAux,
+                                                           PrecLoAux, spbAlt})
     entrada->setEnabled(habilitar);
-  for (QAction* item : {Relatrio1, VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv})
-    item->setEnabled(habilitar);
+  Relatrio1->setEnabled(habilitar);
+  AtualizarSaidas();
+}
+
+void TFConsulta::AtualizarSaidas() {
+  // Before a point is computed the table holds zeros that no point gave.
+  const bool saidas = entradasHabilitadas_ && pontoCalculado_;
+  BtnRelat->setEnabled(saidas);
+  for (QAction* item : {VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv})
+    item->setEnabled(saidas);
+}
+
+void TFConsulta::AtualizarTitulo() {
+  const QString titulo = QString::fromLatin1(kTituloAplicacao);
+  if (!pontoCalculado_) {
+    setWindowTitle(titulo);
+    return;
+  }
+  const std::string& local = Estado().Localidade();
+  // The place first, as a document's name before its program's.
+  setWindowTitle((local.empty() ? QString::fromUtf8("fora de qualquer munic\u00EDpio")
+                                : ParaQString(local)) +
+                 QString::fromUtf8(" \u2013 ") + titulo);
 }
 
 void TFConsulta::FormActivate() {
@@ -151,6 +183,13 @@ void TFConsulta::FormActivate() {
   HabilitarEntradas(true);
   fluxos_->VerificarPastaDados();
   MostrarCarga();
+  // Networks or grid not loaded: no point can be computed, so none is asked
+  // for; the warning above named the file.
+  if (!fluxos_->Calculavel()) {
+    HabilitarEntradas(false);
+    Map1->setEnabled(false);
+    return;
+  }
 
   DefinirCursor(CursorAplicacao::Espera);
   try {
@@ -177,6 +216,8 @@ void TFConsulta::MostrarCarga() {
   if (falhas.empty()) return;
   std::string texto = kCabecalhoFalhasCarga;
   for (const FalhaCarga& falha : falhas) texto += "\n" + falha.Texto();
+  if (!fluxos_->Calculavel())
+    texto += "\n\nSem esses arquivos nenhum valor pode ser calculado: a consulta fica desabilitada.";
   MostrarAviso(this, texto);
 }
 
@@ -211,24 +252,40 @@ void TFConsulta::SelecionarLocalidade(int indice) {
   LBLocalidade->setCurrentRow(indice);
 }
 
-void TFConsulta::Consultar(const std::function<void()>& passos) {
+void TFConsulta::Consultar(const std::function<DesfechoConsulta()>& passos) {
   const auto posicao = Mira->Guardar();
+  DesfechoConsulta desfecho;
+  consultando_ = true;
   try {
-    passos();
+    desfecho = passos();
   } catch (...) {
+    consultando_ = false;
     Mira->Restaurar(posicao);
     throw;
   }
+  consultando_ = false;
+  if (desfecho.Tipo != Desfecho::Feito && desfecho.Tipo != Desfecho::Lagoa) return;
+  pontoCalculado_ = true;
+  // A point computed while the pointer is over the map is what the boxes
+  // go back to when it leaves.
+  if (antesDoMapa_) antesDoMapa_ = Caixas();
+  AtualizarSaidas();
+  AtualizarTitulo();
+}
+
+TFConsulta::CaixasAntesDoMapa TFConsulta::Caixas() const {
+  return {PrecLaAux->Texto(), PrecLoAux->Texto(), spbAlt->text(), Estado()};
 }
 
 void TFConsulta::LBLocalidadeClick() {
-  Consultar([&] { fluxos_->ConsultarLocalidade(); });
+  Consultar([&] { return fluxos_->ConsultarLocalidade(); });
 }
 
 void TFConsulta::CalculalaloClick() {
   Consultar([&] {
-    if (fluxos_->ConsultarCoordenadas().Tipo == Desfecho::ForaDoEstado)
-      throw ECoordNaoExiste(kCoordenadaNaoDefinida);
+    DesfechoConsulta desfecho = fluxos_->ConsultarCoordenadas();
+    if (desfecho.Tipo == Desfecho::ForaDoEstado) throw ECoordNaoExiste(kCoordenadaNaoDefinida);
+    return desfecho;
   });
 }
 
@@ -242,6 +299,7 @@ void TFConsulta::BtnOkClick() {
 }
 
 void TFConsulta::BtnRelatClick() {
+  if (!pontoCalculado_) return;
   ExibirRelatorio(this,
                   VisaoDoEstado(fluxos_->Estado(), Mira->ExLeft(), Mira->EyTop(),
                                 ProvenienciaDaPasta(pastaDados_.ComSeparador())),
@@ -282,6 +340,25 @@ void TFConsulta::AjudaF1() {
     }
     if (controle == this) return;
   }
+}
+
+bool TFConsulta::eventFilter(QObject* alvo, QEvent* evento) {
+  if (evento->type() != QEvent::KeyPress) return QMainWindow::eventFilter(alvo, evento);
+  const auto* tecla = static_cast<QKeyEvent*>(evento);
+  if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+    return QMainWindow::eventFilter(alvo, evento);
+  // Enter in an input computes what it holds: closing there, as the default
+  // button would, loses what was typed.
+  if (alvo == PrecLaAux || alvo == PrecLoAux || alvo == spbAlt || alvo == spbAlt->lineEdit()) {
+    if (Calculalalo->isEnabled()) Calculalalo->click();
+    return true;
+  }
+  if (alvo == LBLocalidade) {
+    if (LBLocalidade->isEnabled() && IndiceSelecionado() >= 0)
+      Protegido(this, [&] { LBLocalidadeClick(); });
+    return true;
+  }
+  return QMainWindow::eventFilter(alvo, evento);
 }
 
 void TFConsulta::keyPressEvent(QKeyEvent* evento) {

@@ -4,9 +4,11 @@
 // the query flows; every handler that an event runs goes through the
 // program's default error report.
 #include <QMainWindow>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "leitura/LocalizarDados.h"
@@ -14,6 +16,8 @@
 #include "grafico/DadosGrafico.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceConsulta.h"
+#include "query_core/ValoresConsulta.h"
+#include "query/ListaLocalidades.h"
 #include "query/MiraConsulta.h"
 #include "model/Plataforma.h"
 
@@ -21,7 +25,6 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
@@ -64,7 +67,7 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   QPushButton* BtnRelat;
   QFrame* Panel4;
   QLabel* LLocalidades;
-  QListWidget* LBLocalidade;
+  ListaLocalidades* LBLocalidade;
   QPushButton* BtnOk;
   QFrame* Panel3;
   WidgetMapa* Map1;
@@ -134,6 +137,9 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void ExportarCsvClick();
   void Map1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void Map1MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+  // The pointer left the map: the boxes show again what they held before it
+  // came in (typed or computed), unless a point was picked on the way.
+  void Map1MouseLeave();
   void Contedo1Click();
   void ObterAjudaSobreClick();
   void VantroClick();
@@ -143,6 +149,7 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
  protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
 
  private:
   void FormCreate();
@@ -158,8 +165,23 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   // The chart's data: the state's point and table, the network set named.
   DadosGrafico DadosDoGrafico() const;
   // Runs a query; when it fails the crosshair goes back where it stood, as
-  // the query state does.
-  void Consultar(const std::function<void()>& passos);
+  // the query state does. A point computed enables the outputs and names
+  // its place in the title.
+  void Consultar(const std::function<DesfechoConsulta()>& passos);
+  // The outputs of a point (report, chart, copy, export) exist only for a
+  // point computed, in a window whose data loaded.
+  void AtualizarSaidas();
+  // The title names the municipality of the current point.
+  void AtualizarTitulo();
+  // The place of the current point for the outputs that leave the window.
+  LugarValores Lugar() const;
+  // What the coordinate boxes held when the pointer came onto the map.
+  struct CaixasAntesDoMapa {
+    std::string latitude, longitude;
+    QString altitude;
+    EstadoConsulta estado;
+  };
+  CaixasAntesDoMapa Caixas() const;
 
   // InterfaceConsulta
   int IndiceSelecionado() const override;
@@ -184,6 +206,10 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   std::unique_ptr<FluxosConsulta> fluxos_;
   std::shared_ptr<ServicoAjuda> ajuda_;
   bool ativada_ = false;
+  bool entradasHabilitadas_ = false;
+  bool pontoCalculado_ = false;
+  bool consultando_ = false;
+  std::optional<CaixasAntesDoMapa> antesDoMapa_;
 };
 
 }  // namespace tormalis

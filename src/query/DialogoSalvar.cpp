@@ -61,4 +61,21 @@ std::string NomeSugerido(const std::string& inicio, const std::string& local) {
   return seguro;
 }
 
+std::string NomeDoLugar(const std::string& local, const std::string& latitude,
+                        const std::string& longitude) {
+  if (!local.empty()) return local;
+  // The signs of a DMS text have no place in a file name: the numbers alone.
+  const auto numeros = [](const std::string& dms) {
+    std::string texto;
+    for (char c : dms) {
+      if (c >= '0' && c <= '9') texto += c;
+      else if (!texto.empty() && texto.back() != ' ') texto += ' ';
+    }
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
+  };
+  if (latitude.empty() || longitude.empty()) return std::string();
+  return numeros(latitude) + " S " + numeros(longitude) + " O";
+}
+
 }  // namespace tormalis

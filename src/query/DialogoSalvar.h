@@ -28,4 +28,10 @@ std::optional<std::string> EscolherArquivoSalvar(QWidget* dono, const QString& t
 // extension.
 std::string NomeSugerido(const std::string& inicio, const std::string& local);
 
+// The place a file is named after (Windows-1252): the municipality, or for
+// a point in none its coordinates ("29 41 00 S 53 48 00 O"), from the DMS
+// texts the report prints.
+std::string NomeDoLugar(const std::string& local, const std::string& latitude,
+                        const std::string& longitude);
+
 }  // namespace tormalis

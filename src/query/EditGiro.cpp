@@ -1,7 +1,9 @@
 #include "query/EditGiro.h"
 
+#include <QLineEdit>
 #include <limits>
 
+#include "leitura/Coordenadas.h"
 #include "model/Plataforma.h"
 #include "texto_qt/TextoQt.h"
 
@@ -23,12 +25,47 @@ QValidator::State EditGiro::validate(QString& texto, int& /*posicao*/) const {
 
 int EditGiro::valueFromText(const QString& texto) const {
   try {
-    return StrToInt(DeQString(texto));
+    const int valor = StrToInt(DeQString(texto));
+    grandeDemais_.clear();
+    return valor;
   } catch (const Erro&) {
+    // Digits beyond the integer's range: kept, so the box does not show
+    // a 0 that nobody typed.
+    bool digitos = false;
+    for (QChar c : texto) digitos = digitos || c.isDigit();
+    if (digitos) grandeDemais_ = texto;
+    else grandeDemais_.clear();
     return 0;
   }
 }
 
+QString EditGiro::textFromValue(int valor) const {
+  if (valor == 0 && !grandeDemais_.isEmpty()) return grandeDemais_;
+  return QSpinBox::textFromValue(valor);
+}
+
 void EditGiro::fixup(QString& /*texto*/) const {}
+
+int32_t EditGiro::Valor() const {
+  if (grandeDemais_.isEmpty()) return value();
+  return ValorCaixaAltitude(LerAltitude(DeQString(grandeDemais_)));
+}
+
+void EditGiro::DefinirValor(int32_t metros) {
+  grandeDemais_.clear();
+  setValue(metros);
+}
+
+void EditGiro::DefinirTexto(const QString& texto) {
+  grandeDemais_.clear();
+  lineEdit()->setText(texto);
+  // Read as if typed, so the value follows the text.
+  setValue(valueFromText(texto));
+}
+
+void EditGiro::stepBy(int passos) {
+  grandeDemais_.clear();
+  QSpinBox::stepBy(passos);
+}
 
 }  // namespace tormalis

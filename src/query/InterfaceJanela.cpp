@@ -47,9 +47,9 @@ void TFConsulta::DefinirTextoLatitude(const std::string& dms) { PrecLaAux->Defin
 
 void TFConsulta::DefinirTextoLongitude(const std::string& dms) { PrecLoAux->DefinirTexto(dms); }
 
-int32_t TFConsulta::ValorAltitude() const { return spbAlt->value(); }
+int32_t TFConsulta::ValorAltitude() const { return spbAlt->Valor(); }
 
-void TFConsulta::DefinirValorAltitude(int32_t metros) { spbAlt->setValue(metros); }
+void TFConsulta::DefinirValorAltitude(int32_t metros) { spbAlt->DefinirValor(metros); }
 
 void TFConsulta::DefinirRotuloLatitude(const std::string& texto) {
   Mira->PanelLat->setText(ParaQString(texto));

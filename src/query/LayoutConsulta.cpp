@@ -47,8 +47,9 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, QRect geom
   return botao;
 }
 
-EditMascara* EditCoordenada(QWidget* pai, const char* nome, const char* dica, QRect geometria) {
-  auto* edit = new EditMascara(pai);
+EditMascara* EditCoordenada(QWidget* pai, const char* nome, const char* dica, QRect geometria,
+                            Eixo eixo) {
+  auto* edit = new EditMascara(pai, eixo);
   edit->setObjectName(nome);
   edit->setGeometry(geometria);
   edit->setToolTip(ParaQString(dica));
@@ -106,16 +107,20 @@ void TFConsulta::MontarControles() {
   GroupBox2->setFont(negrito);
   ContextoAjuda(GroupBox2);
 
-  PrecLaAux = EditCoordenada(GroupBox2, "PrecLaAux", "Latitude", {8, 44, 71, 21});
-  PrecLoAux = EditCoordenada(GroupBox2, "PrecLoAux", "Longitude", {96, 44, 71, 21});
+  PrecLaAux = EditCoordenada(GroupBox2, "PrecLaAux", "Latitude", {8, 44, 71, 21}, Eixo::Latitude);
+  PrecLoAux =
+      EditCoordenada(GroupBox2, "PrecLoAux", "Longitude", {96, 44, 71, 21}, Eixo::Longitude);
   spbAlt = new EditGiro(GroupBox2);
   spbAlt->setObjectName("spbAlt");
   spbAlt->setGeometry(184, 44, 71, 22);
-  Label18 = Rotulo(GroupBox2, "Label18", "Latit&ude:", {8, 25, 41, 13});
+  // Each label keeps its place and reaches to the next control: room for
+  // its text and the underline of its letter in any face the system falls
+  // back to.
+  Label18 = Rotulo(GroupBox2, "Label18", "Latit&ude:", {8, 25, 86, 18});
   Label18->setBuddy(PrecLaAux);
-  Label17 = Rotulo(GroupBox2, "Label17", "L&ongitude:", {96, 25, 50, 13});
+  Label17 = Rotulo(GroupBox2, "Label17", "L&ongitude:", {96, 25, 86, 18});
   Label17->setBuddy(PrecLoAux);
-  Label2 = Rotulo(GroupBox2, "Label2", "&Altitude:", {184, 25, 38, 13});
+  Label2 = Rotulo(GroupBox2, "Label2", "&Altitude:", {184, 25, 75, 18});
   Label2->setBuddy(spbAlt);
   Calculalalo = Botao(GroupBox2, "Calculalalo", "&Calcular", {83, 77, 96, 28},
                       QStyle::SP_DialogApplyButton);
@@ -127,14 +132,14 @@ void TFConsulta::MontarControles() {
                    QStyle::SP_FileDialogContentsView);
 
   Panel4 = Painel(cliente, "Panel4", {464, 6, 278, 450});
-  LBLocalidade = new QListWidget(Panel4);
+  LBLocalidade = new ListaLocalidades(Panel4);
   LBLocalidade->setObjectName("LBLocalidade");
   LBLocalidade->setGeometry(4, 24, 269, 289);
   LBLocalidade->setToolTip(QStringLiteral("Localidades"));
   LBLocalidade->setUniformItemSizes(true);
   LBLocalidade->setSortingEnabled(false);  // the file already holds the list's order
   ContextoAjuda(LBLocalidade);
-  LLocalidades = Rotulo(Panel4, "LLocalidades", "&Munic\xEDpios:", {4, 7, 67, 13});
+  LLocalidades = Rotulo(Panel4, "LLocalidades", "&Munic\xEDpios:", {4, 7, 160, 17});
   LLocalidades->setFont(negrito);
   LLocalidades->setBuddy(LBLocalidade);
 

@@ -93,8 +93,9 @@ void MiraConsulta::Limpar() {
 }
 
 MiraConsulta::Posicao MiraConsulta::Guardar() const {
-  return {exLeft_,        eyTop_,          Ex->pos(),       Ey->pos(),
-          PanelLat->pos(), PanelLon->pos(), PanelLat->text(), PanelLon->text()};
+  return {exLeft_,          eyTop_,          Ex->pos(),       Ey->pos(),
+          PanelLat->pos(),  PanelLon->pos(), PanelLat->text(), PanelLon->text(),
+          !Ex->isHidden()};
 }
 
 void MiraConsulta::Restaurar(const Posicao& posicao) {
@@ -106,6 +107,8 @@ void MiraConsulta::Restaurar(const Posicao& posicao) {
   PanelLon->move(posicao.lon);
   PanelLat->setText(posicao.textoLat);
   PanelLon->setText(posicao.textoLon);
+  for (QWidget* parte : std::initializer_list<QWidget*>{Ex, Ey, PanelLon, PanelLat})
+    parte->setVisible(posicao.visivel);
 }
 
 }  // namespace tormalis

@@ -36,11 +36,13 @@ class MiraConsulta {
   // Hidden, with empty labels.
   void Limpar();
 
-  // Where the lines and labels stand, with their texts, not their visibility.
+  // Where the lines and labels stand, with their texts and whether they
+  // show: a query put back leaves the crosshair as it found it.
   struct Posicao {
     int exLeft, eyTop;
     QPoint ex, ey, lat, lon;
     QString textoLat, textoLon;
+    bool visivel;
   };
   Posicao Guardar() const;
   void Restaurar(const Posicao& posicao);

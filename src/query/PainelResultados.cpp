@@ -72,7 +72,8 @@ class GrupoEI : public QGroupBox {
     const QFontMetrics metricas(font());
     const int altura = QFontInfo(font()).pixelSize();
     QFont pequena = font();
-    pequena.setPixelSize(std::max(8, (3 * altura + 2) / 4));
+    // Nine pixels at least: smaller digits of the usual faces do not read.
+    pequena.setPixelSize(std::max(9, (3 * altura + 2) / 4));
     indice_->setFont(pequena);
     indice_->adjustSize();
     // The caption is drawn from the top of its rectangle.

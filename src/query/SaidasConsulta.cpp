@@ -21,29 +21,39 @@ DadosGrafico TFConsulta::DadosDoGrafico() const {
 }
 
 void TFConsulta::GraficoMensalClick() {
+  if (!pontoCalculado_) return;
   TFGraficoMensal grafico(this, DadosDoGrafico());
   grafico.exec();
 }
 
+LugarValores TFConsulta::Lugar() const { return LugarDaConsulta(Estado()); }
+
 void TFConsulta::CopiarValoresClick() {
+  if (!pontoCalculado_) return;
   const ProvenienciaSaida proveniencia = ProvenienciaDaPasta(pastaDados_.ComSeparador());
+  const LugarValores lugar = Lugar();
   auto* dados = new QMimeData;
-  dados->setText(QString::fromStdString(TextoValores(Estado().Erosividade(), proveniencia)));
-  dados->setHtml(QString::fromStdString(HtmlValores(Estado().Erosividade(), proveniencia)));
+  dados->setText(QString::fromStdString(TextoValores(Estado().Erosividade(), proveniencia, &lugar)));
+  dados->setHtml(QString::fromStdString(HtmlValores(Estado().Erosividade(), proveniencia, &lugar)));
   QApplication::clipboard()->setMimeData(dados);
 }
 
 void TFConsulta::ExportarCsvClick() {
+  if (!pontoCalculado_) return;
   const auto caminho = EscolherArquivoSalvar(
       this, QStringLiteral("Exportar os valores"),
-      NomeSugerido("Erosividade", Estado().Localidade()) + ".csv",
+      NomeSugerido("Erosividade", NomeDoLugar(Estado().Localidade(), Estado().LatitudeRelat(),
+                                              Estado().LongitudeRelat())) +
+          ".csv",
       {QString::fromUtf8("Planilha CSV (ponto e v\u00EDrgula, v\u00EDrgula decimal) (*.csv)")});
   if (!caminho) return;
   // On the lagoon the window shows zeros; the file, as the command line's,
   // leaves the values empty.
   const bool lagoa = Estado().AltitudeM() == kAltitudeSemDados;
+  const LugarValores lugar = Lugar();
   GravarArquivoAtomico(*caminho, DocumentoCsvValores(Estado().Erosividade(), lagoa, FormatoCsv::Planilha(),
-                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador())));
+                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador()),
+                                                     &lugar));
 }
 
 }  // namespace tormalis

@@ -52,7 +52,9 @@ TFGraficoMensal::TFGraficoMensal(QWidget* dono, DadosGrafico dados)
       geometria_(MontarGrafico(dados_)) {
   setObjectName(QStringLiteral("FGraficoMensal"));
   QString titulo = QString::fromUtf8("Gr\u00E1fico mensal");
-  if (!dados_.local.empty()) titulo += QString::fromUtf8(" \u2013 ") + ParaQString(dados_.local);
+  titulo += QString::fromUtf8(" \u2013 ") +
+            (dados_.local.empty() ? QString::fromUtf8("fora de qualquer munic\u00EDpio")
+                                  : ParaQString(dados_.local));
   setWindowTitle(titulo);
 
   VistaGrafico = new Vista(this, geometria_);
@@ -100,7 +102,8 @@ void TFGraficoMensal::BtnCopiarClick() {
 void TFGraficoMensal::BtnSalvarClick() {
   const auto caminho = EscolherArquivoSalvar(
       this, QString::fromUtf8("Salvar o gr\u00E1fico mensal"),
-      NomeSugerido("Erosividade mensal", dados_.local) + ".png",
+      NomeSugerido("Erosividade mensal",
+                   NomeDoLugar(dados_.local, dados_.latitude, dados_.longitude)) + ".png",
       {QStringLiteral("Figura PNG (*.png)"), QStringLiteral("Figura SVG (*.svg)"),
        QStringLiteral("Documento PDF (*.pdf)")});
   if (caminho) GravarGrafico(*caminho, dados_);

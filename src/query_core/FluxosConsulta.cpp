@@ -49,6 +49,16 @@ void FluxosConsulta::VerificarPastaDados() {
   redes_.Falhas.insert(redes_.Falhas.end(), falhas.begin(), falhas.end());
 }
 
+bool FluxosConsulta::Calculavel() const {
+  if (redes_.GradeAltitude.NumLinhas() == 0 || redes_.GradeAltitude.NumColunas() == 0) return false;
+  // The map's datasets are checked apart; the networks and the grid are the
+  // loader's text files. A file that ended early left zeros in place of
+  // weights: the values would be invented.
+  for (const FalhaCarga& falha : redes_.Falhas)
+    if (falha.arquivo.ends_with(".txt")) return false;
+  return true;
+}
+
 void FluxosConsulta::CalcularErosividadeRede(const std::string& latitude,
                                              const std::string& longitude, int32_t altitude) {
   tormalis::CalcularErosividadeRede(latitude, longitude, altitude, redes_.Redes, avaliador_,

@@ -61,6 +61,11 @@ class FluxosConsulta {
   // and the grid's proportions (VerificarPastaDados). What is wrong joins
   // Redes().Falhas; a grid of wrong proportions is not used.
   void VerificarPastaDados();
+  // Whether a point can be computed at all: every network and the altitude
+  // grid loaded whole. A damaged or missing network file stops the loading
+  // before the grid, or leaves zeros for weights: any query would then fail
+  // on the grid or compute from what the file does not hold.
+  bool Calculavel() const;
 
   // Fills the state's table for the point (see TabelaErosividade.h).
   void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,

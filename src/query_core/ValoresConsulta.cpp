@@ -6,6 +6,7 @@
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
 #include "model/ConversaoReal.h"
+#include "query_core/EstadoConsulta.h"
 
 namespace tormalis {
 namespace {
@@ -62,11 +63,29 @@ std::string EscaparHtml(const std::string& texto) {
 
 }  // namespace
 
+LugarValores LugarDaConsulta(const EstadoConsulta& estado) {
+  LugarValores lugar;
+  lugar.municipio = Cp1252ParaUtf8(estado.Localidade());
+  lugar.latitude = Cp1252ParaUtf8(estado.LatitudeRelat());
+  lugar.longitude = Cp1252ParaUtf8(estado.LongitudeRelat());
+  if (estado.AltitudeM() != kAltitudeSemDados) lugar.altitude = std::to_string(estado.AltitudeM());
+  return lugar;
+}
+
+std::string TextoLugar(const LugarValores& lugar) {
+  std::string texto = lugar.municipio.empty() ? "fora de qualquer munic\xC3\xADpio" : lugar.municipio;
+  texto += ", " + lugar.latitude + " S, " + lugar.longitude + " O, ";
+  texto += lugar.altitude.empty() ? "sem altitude (lagoa)" : lugar.altitude + " m";
+  return texto;
+}
+
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia) {
+                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
+                                       const LugarValores* lugar) {
   std::vector<LinhaCsv> linhas{{"mes"}};
   for (const Grandeza& g : Grandezas) linhas[0].emplace_back(g.coluna);
   linhas[0].emplace_back("situacao");
+  if (lugar) linhas[0].insert(linhas[0].end(), {"municipio", "latitude", "longitude", "altitude_m"});
   const LinhaCsv colunas = ColunasProveniencia();
   linhas[0].insert(linhas[0].end(), colunas.begin(), colunas.end());
   const LinhaCsv campos = CamposProveniencia(proveniencia);
@@ -75,6 +94,8 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
     for (int q = 0; q < 4; ++q)
       linha.push_back(lagoa ? std::string() : formato.Numero(TextoExato(Valor(tabela, periodo, q))));
     linha.emplace_back(lagoa ? "lagoa" : "ok");
+    if (lugar)
+      linha.insert(linha.end(), {lugar->municipio, lugar->latitude, lugar->longitude, lugar->altitude});
     linha.insert(linha.end(), campos.begin(), campos.end());
     linhas.push_back(std::move(linha));
   }
@@ -82,15 +103,17 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
 }
 
 std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia) {
+                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
+                                const LugarValores* lugar) {
   std::string documento = formato.Inicio();
-  for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato, proveniencia))
+  for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato, proveniencia, lugar))
     documento += formato.Linha(linha);
   return documento;
 }
 
-std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia) {
-  std::string texto;
+std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia,
+                         const LugarValores* lugar) {
+  std::string texto = lugar ? TextoLugar(*lugar) + "\n\n" : std::string();
   for (const auto& linha : LinhasJanela(tabela)) {
     for (std::size_t i = 0; i < linha.size(); ++i) texto += (i ? "\t" : "") + linha[i];
     texto += '\n';
@@ -98,8 +121,11 @@ std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaid
   return texto + Cp1252ParaUtf8(LinhaProveniencia(proveniencia)) + '\n';
 }
 
-std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia) {
-  std::string html = "<meta charset=\"utf-8\"><table>\n";
+std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia,
+                        const LugarValores* lugar) {
+  std::string html = "<meta charset=\"utf-8\">";
+  if (lugar) html += "<p>" + EscaparHtml(TextoLugar(*lugar)) + "</p>\n";
+  html += "<table>\n";
   bool cabecalho = true;
   for (const auto& linha : LinhasJanela(tabela)) {
     html += "<tr>";

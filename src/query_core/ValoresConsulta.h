@@ -11,29 +11,57 @@
 
 namespace tormalis {
 
+class EstadoConsulta;
+
+// The place of one point as the outputs that leave the window name it
+// (UTF-8): its municipality (empty when it lies in none), the coordinates as
+// the report prints them (degrees south and west) and the altitude used in
+// whole metres (empty on the lagoon, where none is).
+struct LugarValores {
+  std::string municipio;
+  std::string latitude;
+  std::string longitude;
+  std::string altitude;
+};
+
+// The place of the query state's point.
+LugarValores LugarDaConsulta(const EstadoConsulta& estado);
+
+// One line for a person: "São Borja, 28°39'37" S, 56°00'16" O, 99 m", the
+// municipality given as "fora de qualquer município" when there is none.
+std::string TextoLugar(const LugarValores& lugar);
+
 // The table of `tormalis ponto --formato csv` (and --planilha) and of the
 // window's "Exportar CSV...": columns mes, ke25_f, ke25_wm, ei30_f, ei30_wm,
 // situacao (UTF-8), each value in its shortest exact text with the format's
 // decimal sign, then the provenance columns (ColunasProveniencia), the same
 // on every row. On the lagoon the values are empty and the situation "lagoa"
 // (else "ok"): the networks are not meant for water.
+// With a place, four columns municipio, latitude, longitude and altitude_m
+// stand between situacao and the provenance columns, the same on every row.
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia);
+                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
+                                       const LugarValores* lugar = nullptr);
 
 // The whole file: the format's start, then every row with its line break.
 std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia);
+                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
+                                const LugarValores* lugar = nullptr);
 
 // The table as the window shows it, for the clipboard (UTF-8): the
 // report's column titles, each value as its box shows it (KE>25 with two
 // decimals, EI30 whole, decimal comma and thousands point), fields
 // separated by tabs and rows by line feeds, and last the provenance line
 // (LinhaProveniencia). A spreadsheet set to Brazilian Portuguese takes every
-// value as a number.
-std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia);
+// value as a number. With a place, the table opens with a line naming it
+// (TextoLugar) and a blank line.
+std::string TextoValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia,
+                         const LugarValores* lugar = nullptr);
 
 // The same rows as an HTML table, which office suites paste as cells, and
-// the provenance line as a paragraph below it.
-std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia);
+// the provenance line as a paragraph below it; the place, when given, as a
+// paragraph above it.
+std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida& proveniencia,
+                        const LugarValores* lugar = nullptr);
 
 }  // namespace tormalis

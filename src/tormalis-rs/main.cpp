@@ -17,6 +17,7 @@
 
 #include "app/Ajuda.h"
 #include "app/Mensagens.h"
+#include "app/PastaRelatorio.h"
 #include "app/Sobre.h"
 #include "app/TraducaoQt.h"
 #include "leitura/LocalizarDados.h"
@@ -70,14 +71,12 @@ Linha LerLinha(int argc, char** argv) {
   return linha;
 }
 
-// The reports are written beside the program when it may write there (a
-// copy in the user's own folder), else in the user's cache folder.
+// The reports are written beside the program only when it runs from a
+// folder of the user's own (the build folder, an unpacked copy); an
+// installed program writes in the user's cache folder.
 std::string PastaTrabalho(const std::string& pastaPrograma) {
-  if (access(pastaPrograma.c_str(), W_OK) == 0) return pastaPrograma;
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tormalis-rs");
-  if (!QDir().mkpath(cache)) return pastaPrograma;
-  return QFile::encodeName(cache).toStdString() + "/";
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  return tormalis::PastaRelatorio(pastaPrograma, QFile::encodeName(cache).toStdString());
 }
 
 }  // namespace

@@ -30,22 +30,36 @@ TEST_P(LatitudeParaYCasos, DaOPixel) {
 }
 
 // The frame's edges, two inner places, and the state's bounding box, which
-// reaches beyond the frame and is not clamped.
+// lies inside the picture with a margin on every side: Torres (49.73 degrees
+// west) and the state's eastern tip are drawn, not cut by the edge.
 INSTANTIATE_TEST_SUITE_P(Casos, LongitudeParaXCasos,
-                         ::testing::Values(CasoQuadro{57.601665474977, 6},
-                                           CasoQuadro{49.79166506035222, 448},
-                                           CasoQuadro{51.2, 368}, CasoQuadro{53.0, 266},
-                                           CasoQuadro{49.69166506035222, 454},
-                                           CasoQuadro{57.641665474977, 4}),
+                         ::testing::Values(CasoQuadro{57.70, 6}, CasoQuadro{49.64, 444},
+                                           CasoQuadro{51.2, 359}, CasoQuadro{53.0, 261},
+                                           CasoQuadro{49.69166506035222, 441},
+                                           CasoQuadro{57.641665474977, 9},
+                                           CasoQuadro{49.727, 439}),
                          NomePeloPixel);
 
 INSTANTIATE_TEST_SUITE_P(Casos, LatitudeParaYCasos,
-                         ::testing::Values(CasoQuadro{27.0633341605026, 34},
-                                           CasoQuadro{33.760001174863, 413},
-                                           CasoQuadro{30.0, 200}, CasoQuadro{29.0, 144},
-                                           CasoQuadro{27.0833341605026, 35},
-                                           CasoQuadro{33.750001174863, 412}),
+                         ::testing::Values(CasoQuadro{27.0675, 42},
+                                           CasoQuadro{QuadroLatSul, 406},
+                                           CasoQuadro{30.0, 201}, CasoQuadro{29.0, 147},
+                                           CasoQuadro{27.0833341605026, 43},
+                                           CasoQuadro{33.750001174863, 405}),
                          NomePeloPixel);
+
+// The whole outline of the delivered state lies inside the picture, a dot's
+// radius from its edges.
+TEST(QuadroMapa, EstadoInteiroDentroDaFigura) {
+  constexpr double kRaioPonto = 3;
+  EXPECT_GE(LongitudeParaXExato(57.6497), kRaioPonto);
+  EXPECT_LE(LongitudeParaXExato(49.6916), LadoMapa - 1 - kRaioPonto);
+  EXPECT_GE(LatitudeParaYExato(27.0823), kRaioPonto);
+  EXPECT_LE(LatitudeParaYExato(33.7512), LadoMapa - 1 - kRaioPonto);
+  // One degree is as many pixels both ways.
+  EXPECT_NEAR((QuadroXLeste - QuadroXOeste) / (QuadroLonOeste - QuadroLonLeste),
+              (QuadroYSul - QuadroYNorte) / (QuadroLatSul - QuadroLatNorte), 1e-9);
+}
 
 TEST(PontoDoPixel, CantosDoQuadroDaoOsGrausDasBordas) {
   const Mapa mapa;

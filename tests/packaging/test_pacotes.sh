@@ -17,6 +17,7 @@ depende=$(dpkg-deb -f "$programas" Depends)
 grep -q "libqt6widgets6" <<<"$depende" || falha "dependências sem Qt: $depende"
 grep -q "libgdal" <<<"$depende" || falha "dependências sem GDAL: $depende"
 grep -qF "tormalis-rs-data (= $versao)" <<<"$depende" || falha "dependências sem os dados: $depende"
+grep -q "fonts-liberation2" <<<"$depende" || falha "dependências sem a fonte da janela: $depende"
 [[ $(dpkg-deb -f "$dados" Architecture) == all ]] || falha "dados não são 'all'"
 ! dpkg-deb -c "$programas" | grep -q "/Dados/" || falha "dados no pacote dos programas"
 

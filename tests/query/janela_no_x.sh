@@ -4,7 +4,11 @@
 # boxes, press "Calcular", click the map, open the report after each query and
 # compare its values with `tormalis` for the same point; on the way open the
 # print dialog (in Portuguese) and the help (wholly on the screen, closed by
-# Escape); take screenshots into PASTA_SAIDA; close everything.
+# Escape); take screenshots into PASTA_SAIDA; close everything. Then what a
+# person typed must survive: Enter in a coordinate box computes the point and
+# the program stays, the pointer crossing the map leaves the typed point in
+# the boxes, "Sao Borja" typed into the list finds São Borja, "Copiar valores"
+# names the place; and a window with no point computed offers no output.
 #
 #   janela_no_x.sh TORMALIS_RS TORMALIS PASTA_SAIDA
 #
@@ -24,7 +28,7 @@ if [[ "${1:-}" != --dentro ]]; then
   # -a: a free display number, so runs in parallel do not meet. A small
   # screen, 800 x 600, where the window barely fits and the help must be
   # fitted in.
-  exec timeout --kill-after=10 240 \
+  exec timeout --kill-after=10 400 \
     xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" --dentro "$@"
 fi
 shift
@@ -107,7 +111,8 @@ cd "$PASTA"
 ./tormalis-rs > "$PASTA/programa.log" 2>&1 &
 pid_programa=$!
 
-JANELA=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tormalis RS$' | head -1) ||
+# The title names the current point's place before the program's name.
+JANELA=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tormalis RS$' | head -1) ||
   falhar "a janela não apareceu"
 read -r LARGURA_TELA ALTURA_TELA < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 esperar 30 na_tela "$JANELA" ||
@@ -280,16 +285,137 @@ fechar_ajuda() { xdotool key Escape; esperar 2 sem_janela '^Ajuda'; }
 esperar 30 fechar_ajuda || falhar "a ajuda não fechou com Escape"
 
 # One window only: no error box stands open.
-[[ $(xdotool search --onlyvisible --name '^Tormalis RS$' | wc -l) -eq 1 ]] ||
+[[ $(xdotool search --onlyvisible --name 'Tormalis RS$' | wc -l) -eq 1 ]] ||
   falhar "uma caixa de mensagem ficou aberta"
 [[ -f "$PASTA/imagemRS.bmp" && ! -e "$PASTA/Relat.html" ]] ||
   falhar "imagemRS.bmp deveria ficar e Relat.html não"
 
 
-# 4. "Fechar" ends the program.
+titulo() { xdotool getwindowname "$JANELA"; }
+titulo_com() { [[ "$(titulo)" == "$1 – Tormalis RS" ]]; }
+
+# 4. Enter in the latitude box computes the point typed and the program
+#    stays; the title names where it lies.
+clicar 515 382
+xdotool key Home type "291500"
+clicar 603 382
+xdotool key Home type "512000"
+clicar 680 383
+xdotool key ctrl+a type "80"
+clicar 515 382
+xdotool key Return
+sleep 1
+kill -0 "$pid_programa" 2> /dev/null || falhar "Enter numa caixa de coordenada fechou o programa"
+relatorio=$(ler_relatorio | valores_relatorio)
+[[ $(campo Latitude "$relatorio") == "29°15'00\"" && $(campo Altitude "$relatorio") == 80 ]] ||
+  falhar "Enter na latitude não calculou o ponto digitado:"$'\n'"$relatorio"
+comparar "Enter na latitude" "$relatorio" \
+  "$("$TORMALIS" ponto --lat "29°15'00\"" --lon "51°20'00\"" --alt 80 | valores_tormalis)"
+local_enter=$(campo Localidade "$relatorio")
+esperar 10 titulo_com "${local_enter:-fora de qualquer município}" ||
+  falhar "o título não nomeia o lugar: $(titulo)"
+echo "Enter na latitude: calculou, o programa ficou; título \"$(titulo)\""
+import -window root "$SAIDA/janela_no_x_enter.png"
+
+# 5. A point typed, not computed; the pointer crosses the map (the boxes
+#    follow it) and leaves it without a click over the list: the boxes hold
+#    the typed point again, which "Calcular" then computes.
+clicar 515 382
+xdotool key Home type "302000"
+clicar 603 382
+xdotool key Home type "540000"
+clicar 680 383
+xdotool key ctrl+a type "120"
+for passo in 60 120 180 240 300 360 420; do mover "$passo" $((passo / 2 + 100)); done
+mover 600 150
+import -window root "$SAIDA/janela_no_x_ponteiro.png"
+clicar 603 419
+relatorio=$(ler_relatorio | valores_relatorio)
+[[ $(campo Latitude "$relatorio") == "30°20'00\"" && $(campo Longitude "$relatorio") == "54°00'00\"" &&
+  $(campo Altitude "$relatorio") == 120 ]] ||
+  falhar "o ponteiro sobre o mapa apagou o ponto digitado:"$'\n'"$relatorio"
+echo "Ponteiro atravessou o mapa: o ponto digitado ficou nas caixas"
+
+# 6. "Sao Borja" typed, without its accent, into the list finds São Borja.
+for tentativa in 1 2 3; do
+  clicar 602 174
+  xdotool type --delay 60 "Sao Borja"
+  relatorio=$(ler_relatorio | valores_relatorio)
+  [[ $(campo Localidade "$relatorio") == "São Borja" ]] && break
+  echo "a lista escolheu $(campo Localidade "$relatorio"); de novo" >&2
+done
+[[ $(campo Localidade "$relatorio") == "São Borja" ]] ||
+  falhar "\"Sao Borja\" não escolheu São Borja:"$'\n'"$relatorio"
+comparar "Sao Borja" "$relatorio" "$("$TORMALIS" municipio "São Borja" | valores_tormalis)"
+esperar 10 titulo_com "São Borja" || falhar "o título não nomeia São Borja: $(titulo)"
+
+# 7. "Copiar valores" from the menu: the text copied names the place.
+menu_relatorio() { xdotool mousemove --sync $((JX + 30)) $((JY + MENU / 2)) click 1; sleep 0.5; }
+printf 'nada' | xclip -selection clipboard -i
+menu_relatorio
+import -window root "$SAIDA/janela_no_x_menu.png"
+xdotool key c
+copiado_lugar() {
+  copia=$(timeout 5 xclip -selection clipboard -o 2> /dev/null || true)
+  [[ "$copia" == "São Borja, "* ]]
+}
+esperar 10 copiado_lugar || falhar "Copiar valores não nomeia o lugar: ${copia:0:200}"
+primeira=$(head -1 <<< "$copia")
+[[ "$primeira" =~ ^"São Borja, "[0-9]{2}°[0-9]{2}\'[0-9]{2}\"" S, "[0-9]{2}°[0-9]{2}\'[0-9]{2}\"" O, "[0-9]+" m"$ ]] ||
+  falhar "Copiar valores: lugar incompleto: $primeira"
+grep -q $'^Anual\t' <<< "$copia" || falhar "Copiar valores sem a linha Anual"
+echo "Copiar valores: \"$primeira\""
+
+# 8. "Fechar" ends the program.
 clicar 697 521
 saiu() { ! kill -0 "$pid_programa" 2> /dev/null; }
 esperar 30 saiu || falhar "o programa não terminou com Fechar"
 wait "$pid_programa" || falhar "o programa terminou com erro"
 pid_programa=""
+
+# 9. No point computed (the municipality file is missing, so no first query):
+#    the "Relatório" menu opens but none of its items does anything, and
+#    the button is disabled.
+SEM=$(mktemp -d "$SAIDA/janela_no_x_sem_ponto.XXXXXX")
+mkdir "$SEM/Dados"
+for arquivo in "$(dirname "$PROGRAMA")"/Dados/*; do
+  [[ $(basename "$arquivo") == ERRS.bin ]] || ln -s "$(realpath "$arquivo")" "$SEM/Dados/"
+done
+ln "$PROGRAMA" "$SEM/tormalis-rs" 2> /dev/null || cp "$PROGRAMA" "$SEM/tormalis-rs"
+(cd "$SEM" && exec ./tormalis-rs > "$PASTA/programa.log" 2>&1) &
+pid_programa=$!
+# The start-up names the missing file in a box (titled as the window is
+# while no point is computed), closed with Enter.
+janelas_abertas() { xdotool search --onlyvisible --name 'Tormalis RS$' 2> /dev/null | wc -l; }
+duas_janelas() { [[ $(janelas_abertas) -eq 2 ]]; }
+uma_janela() { [[ $(janelas_abertas) -eq 1 ]]; }
+esperar 60 duas_janelas || falhar "a mensagem do arquivo que falta não apareceu"
+sleep 1
+xdotool key Return
+esperar 30 uma_janela || falhar "a mensagem de início não fechou"
+JANELA=$(xdotool search --onlyvisible --name '^Tormalis RS$' | head -1)
+timeout 10 xdotool windowactivate --sync "$JANELA" 2> /dev/null || true
+read -r JX JY JA < <(xwininfo -id "$JANELA" |
+  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
+MENU=$((JA - 553))
+printf 'nada' | xclip -selection clipboard -i
+menu_relatorio
+import -window root "$SAIDA/janela_no_x_sem_ponto.png"
+xdotool key c
+sleep 1
+xdotool key Escape
+[[ $(timeout 5 xclip -selection clipboard -o 2> /dev/null) == nada ]] ||
+  falhar "sem ponto calculado, Copiar valores copiou algo"
+# The report button does nothing either: no report window opens.
+clicar 696 481
+sleep 2
+sem_janela '^Relat' || falhar "sem ponto calculado, o relatório abriu"
+[[ "$(xdotool getwindowname "$JANELA")" == "Tormalis RS" ]] ||
+  falhar "sem ponto calculado, o título nomeia um lugar: $(xdotool getwindowname "$JANELA")"
+echo "Sem ponto calculado: menu e botão do relatório sem efeito"
+clicar 697 521
+esperar 30 saiu || falhar "o programa sem ponto não terminou com Fechar"
+wait "$pid_programa" || falhar "o programa sem ponto terminou com erro"
+pid_programa=""
+rm -rf "$SEM"
 echo "ok"

@@ -273,12 +273,16 @@ std::vector<CasoClique> Cliques() {
         [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.CopiarValores); }},
        "",
        [](TFConsulta& j) {
-         // The table as the boxes show it: the annual row's EI30 (F) is
-         // the Anual tab's box. Below it, the networks' line.
+         // The place first, then the table as the boxes show it: the
+         // annual row's EI30 (F) is the Anual tab's box. Below it, the
+         // networks' line.
          const QStringList linhas = QApplication::clipboard()->text().split('\n');
-         ASSERT_EQ(linhas.size(), 16) << linhas.join('|').toStdString();
-         EXPECT_TRUE(linhas[14].startsWith(QStringLiteral("Redes: "))) << linhas[14].toStdString();
-         EXPECT_EQ(linhas[13].split('\t').value(3), j.PageControl1->Caixa(4 * 12 + 2)->text());
+         ASSERT_EQ(linhas.size(), 18) << linhas.join('|').toStdString();
+         EXPECT_TRUE(linhas[0].startsWith(ParaQString(j.Estado().Localidade()) + ", "))
+             << linhas[0].toStdString();
+         EXPECT_TRUE(linhas[1].isEmpty());
+         EXPECT_TRUE(linhas[16].startsWith(QStringLiteral("Redes: "))) << linhas[16].toStdString();
+         EXPECT_EQ(linhas[15].split('\t').value(3), j.PageControl1->Caixa(4 * 12 + 2)->text());
        }},
       {"MenuExportarCsv", {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
@@ -491,9 +495,18 @@ std::vector<CasoTecla> Teclas() {
        [](TFConsulta&, const AjudaVista& ajuda) { EXPECT_EQ(ajuda.topicos, std::vector<int>{7}); }},
       {"F1_NaCaixaDeResultadoNada", {}, {{Qt::Key_F1}},
        [](TFConsulta&, const AjudaVista& ajuda) { EXPECT_TRUE(ajuda.topicos.empty()); }},
-      // Kept as the window defines it: Enter presses "Fechar".
-      {"Enter_NaLatitudeFecha", [](TFConsulta& j) { return j.PrecLaAux; }, {{Qt::Key_Return}},
-       [](TFConsulta& j, const AjudaVista&) { EXPECT_FALSE(j.isVisible()); }},
+      // Enter in a coordinate box computes what was typed; the window stays.
+      {"Enter_NaLatitudeCalculaEFica",
+       [](TFConsulta& j) {
+         j.PrecLaAux->DefinirTexto(kLatLeste);
+         j.PrecLoAux->DefinirTexto(kLonLeste);
+         return j.PrecLaAux;
+       },
+       {{Qt::Key_Return}},
+       [](TFConsulta& j, const AjudaVista&) {
+         EXPECT_TRUE(Esperar([&] { return j.Estado().LatitudeRelat() == kLatLeste; }));
+         EXPECT_TRUE(j.isVisible());
+       }},
   };
 }
 

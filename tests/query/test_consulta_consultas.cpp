@@ -151,7 +151,9 @@ TEST_F(Consultas, PosicaoEmBrancoEhErroDeConversao) {
   EXPECT_EQ(mensagens.lista[0].texto, "'  ' is not a valid floating point value.");
 }
 
-TEST_F(Consultas, ForaDoEstadoEscondeAMiraEGuardaAConsultaAnteriorInteira) {
+// The window shows one point: the previous one, its crosshair included, not
+// its values without their mark.
+TEST_F(Consultas, ForaDoEstadoGuardaAConsultaAnteriorInteiraComSuaMira) {
   const EstadoConsulta antes = janela->Estado();
   const Vista vistaAntes = Vendo();
   const double miraX = janela->MiraX(), miraY = janela->MiraY();
@@ -160,9 +162,13 @@ TEST_F(Consultas, ForaDoEstadoEscondeAMiraEGuardaAConsultaAnteriorInteira) {
   ASSERT_EQ(mensagens.lista.size(), 1u);
   EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Erro);
   EXPECT_EQ(mensagens.lista[0].texto, "  Coordenada n\xE3o definida.  ");
-  EXPECT_FALSE(janela->Mira->Ex->isVisible());
-  EXPECT_FALSE(janela->Mira->PanelLat->isVisible());
+  EXPECT_TRUE(janela->Mira->Ex->isVisible());
+  EXPECT_TRUE(janela->Mira->Ey->isVisible());
+  EXPECT_TRUE(janela->Mira->PanelLat->isVisible());
+  EXPECT_TRUE(janela->Mira->PanelLon->isVisible());
   EXPECT_EQ(TextoCaixa(*janela, 0), vistaAntes.caixa0);
+  // What was typed stays in the boxes, to be mended.
+  EXPECT_EQ(Texto(janela->PrecLaAux), DMS(33, 0, 0));
   // A report made now shows the previous point, marked where it was.
   EXPECT_EQ(janela->Estado(), antes);
   EXPECT_EQ(janela->MiraX(), miraX);

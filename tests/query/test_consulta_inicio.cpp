@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <fstream>
+#include <functional>
 
 #include "app/Ajuda.h"
 #include "query/EditGiro.h"
@@ -82,11 +84,11 @@ TEST_F(Inicio, AbreComAEntrada306ConsultadaEMostrada) {
   EXPECT_EQ(TextoCaixa(*janela, 51), FormatarNumero(esperada[51], 0, kSeparadoresBrasil));
   EXPECT_NE(TextoCaixa(*janela, 51).find('.'), std::string::npos) << "annual EI30 in thousands";
 
-  // 30°S 55°W: x = 266 + 2 * 56.6 rounded, y = 200.
+  // 30°S 55°W: x = 261 + 2 * 54.3 rounded, y = 201.
   EXPECT_EQ(janela->MiraX(), LongitudeParaX(55.0));
-  EXPECT_EQ(janela->MiraY(), 200.0);
+  EXPECT_EQ(janela->MiraY(), 201.0);
   EXPECT_EQ(janela->Mira->ExLeft(), static_cast<int>(janela->MiraX()) + 5);
-  EXPECT_EQ(janela->Mira->EyTop(), 208);
+  EXPECT_EQ(janela->Mira->EyTop(), 209);
   EXPECT_TRUE(janela->Mira->Ex->isVisible());
   EXPECT_EQ(Texto(janela->Mira->PanelLat), r.Latitude);
   EXPECT_EQ(Texto(janela->Mira->PanelLon), r.Longitude);
@@ -175,15 +177,43 @@ TEST_F(Inicio, ArquivoDeLocalidadesVazioEscondeAListaENaoConsulta) {
   EXPECT_EQ(TextoCaixa(*janela, 0), "");
 }
 
-TEST_F(Inicio, CargaIncompletaMostradaUmaVezNumAviso) {
-  CriarPastaDadosFixture(pasta.Caminho());
-  std::filesystem::remove(pasta.Caminho() / "Dados" / "b2.txt");
-  auto janela = AbrirJanela(pasta);
-  const auto avisos = mensagens.Textos(Mensagem::Tipo::Aviso);
-  ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_NE(avisos[0].find("b2.txt"), std::string::npos) << avisos[0];
-  // The first query cannot evaluate the networks and says so.
-  EXPECT_EQ(mensagens.Textos(Mensagem::Tipo::Erro).size(), 1u);
+// A network file missing or damaged stops the loading before the grid: no
+// point can be computed. One message names the file; no other blames the
+// grid, and nothing is drawn for a point that was not computed.
+TEST_F(Inicio, CargaIncompletaMostradaUmaVezNumAvisoENadaEhCalculado) {
+  for (const char* arquivo : {"b2.txt", "W1.txt"}) {
+    SCOPED_TRACE(arquivo);
+    PastaTemporaria pastaCaso;
+    CriarPastaDadosFixture(pastaCaso.Caminho());
+    if (std::string(arquivo) == "b2.txt") {
+      std::filesystem::remove(pastaCaso.Caminho() / "Dados" / arquivo);
+    } else {
+      std::ofstream danificado(pastaCaso.Caminho() / "Dados" / arquivo, std::ios::trunc);
+      danificado << "1 2 x\n";
+    }
+    mensagens.lista.clear();
+    auto janela = AbrirJanela(pastaCaso);
+    std::string vistas;
+    for (const Mensagem& m : mensagens.lista) vistas += m.texto + "\n";
+    ASSERT_EQ(mensagens.lista.size(), 1u) << vistas;
+    EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Aviso);
+    EXPECT_NE(mensagens.lista[0].texto.find(arquivo), std::string::npos) << mensagens.lista[0].texto;
+    EXPECT_EQ(mensagens.lista[0].texto.find("grade de altitudes"), std::string::npos);
+    for (QWidget* parte : std::initializer_list<QWidget*>{janela->Mira->Ex, janela->Mira->Ey,
+                                                          janela->Mira->PanelLat,
+                                                          janela->Mira->PanelLon})
+      EXPECT_TRUE(parte->isHidden()) << parte->objectName().toStdString();
+    EXPECT_EQ(TextoCaixa(*janela, 0), "");
+    for (QWidget* entrada : {static_cast<QWidget*>(janela->Calculalalo),
+                             static_cast<QWidget*>(janela->BtnRelat),
+                             static_cast<QWidget*>(janela->LBLocalidade),
+                             static_cast<QWidget*>(janela->Map1)})
+      EXPECT_FALSE(entrada->isEnabled()) << entrada->objectName().toStdString();
+    for (QAction* item : {janela->VerRelatorio, janela->GraficoMensal, janela->CopiarValores,
+                          janela->ExportarCsv})
+      EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_EQ(janela->windowTitle(), "Tormalis RS");
+  }
 }
 
 TEST_F(Inicio, FecharGuardaAEntradaEscolhidaEFecha) {
@@ -195,28 +225,64 @@ TEST_F(Inicio, FecharGuardaAEntradaEscolhidaEFecha) {
   EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(Inicio, EnterNumaCaixaApertaFecharMasNumBotaoApertaEsseBotao) {
+TEST_F(Inicio, EnterNumBotaoApertaEsseBotao) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
   janela->PrecLaAux->DefinirTexto("00\xB0" "00'00\"");
   Digitar(janela->Calculalalo, Qt::Key_Return);
   ASSERT_EQ(mensagens.lista.size(), 1u) << "Calcular ran";
   EXPECT_TRUE(janela->isVisible());
-
-  Digitar(janela->PrecLaAux, Qt::Key_Return);
-  EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(Inicio, EnterNaAltitudeENaListaTambemApertaFechar) {
+// Enter where something was typed or chosen computes it and the window
+// stays; where nothing is typed (a result box) it presses "Fechar".
+struct CasoEnter {
+  const char* nome;
+  std::function<QWidget*(TFConsulta&)> alvo;
+  bool fecha;
+};
+
+class CasosEnter : public Inicio, public ::testing::WithParamInterface<CasoEnter> {};
+
+TEST_P(CasosEnter, CalculaNaEntradaOuFechaForaDela) {
   CriarPastaDadosFixture(pasta.Caminho());
-  for (int alvo = 0; alvo < 2; ++alvo) {
-    auto janela = AbrirJanela(pasta);
-    Digitar(alvo == 0 ? static_cast<QWidget*>(janela->spbAlt)
-                      : static_cast<QWidget*>(janela->LBLocalidade),
-            Qt::Key_Enter);
-    EXPECT_FALSE(janela->isVisible()) << alvo;
+  auto janela = AbrirJanela(pasta);
+  const std::string latitude = "29\xB0" "00'00\"", longitude = "50\xB0" "30'00\"";
+  janela->PrecLaAux->DefinirTexto(latitude);
+  janela->PrecLoAux->DefinirTexto(longitude);
+  janela->spbAlt->setValue(120);
+  QWidget* alvo = GetParam().alvo(*janela);
+  const bool lista = alvo == janela->LBLocalidade;
+  if (lista) {
+    janela->LBLocalidade->setCurrentRow(12);
+    janela->PrecLaAux->DefinirTexto(latitude);  // what the list query wrote, typed over
+  }
+  Digitar(alvo, Qt::Key_Return);
+  EXPECT_EQ(janela->isVisible(), !GetParam().fecha);
+  if (GetParam().fecha) return;
+  EXPECT_TRUE(mensagens.lista.empty());
+  if (lista) {
+    EXPECT_EQ(janela->Estado().IndiceLocalidade(), 12);
+    // Queried again: the box shows the record's text once more.
+    EXPECT_EQ(Texto(janela->PrecLaAux), LocalidadesFixture()[12].Latitude);
+  } else {
+    EXPECT_EQ(janela->Estado().LatitudeRelat(), latitude);
+    EXPECT_EQ(janela->Estado().LongitudeRelat(), longitude);
+    EXPECT_EQ(janela->Estado().AltitudeM(), 120);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CasosEnter,
+    ::testing::Values(
+        CasoEnter{"Latitude", [](TFConsulta& j) -> QWidget* { return j.PrecLaAux; }, false},
+        CasoEnter{"Longitude", [](TFConsulta& j) -> QWidget* { return j.PrecLoAux; }, false},
+        CasoEnter{"Altitude", [](TFConsulta& j) -> QWidget* { return j.spbAlt; }, false},
+        CasoEnter{"ListaDeMunicipios",
+                  [](TFConsulta& j) -> QWidget* { return j.LBLocalidade; }, false},
+        CasoEnter{"CaixaDeResultadoFecha",
+                  [](TFConsulta& j) -> QWidget* { return j.PageControl1->Caixa(0); }, true}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Inicio, F1PedeAAjudaDoControleComFocoOuDeSeusPais) {
   CriarPastaDadosFixture(pasta.Caminho());

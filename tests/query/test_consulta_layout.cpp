@@ -4,6 +4,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -52,16 +53,16 @@ TEST_F(ConsultaCriada, ControlesNoLugarComSeusTitulosEEstados) {
   };
   const std::vector<Caso> casos{
       {"GroupBox2", {472, 328, 265, 113}, " Valores de entrada:", true},
-      {"Label18", {8, 25, 41, 13}, "Latit&ude:", true},
-      {"Label17", {96, 25, 50, 13}, "L&ongitude:", true},
-      {"Label2", {184, 25, 38, 13}, "&Altitude:", true},
+      {"Label18", {8, 25, 86, 18}, "Latit&ude:", true},
+      {"Label17", {96, 25, 86, 18}, "L&ongitude:", true},
+      {"Label2", {184, 25, 75, 18}, "&Altitude:", true},
       {"PrecLaAux", {8, 44, 71, 21}, nullptr, false},
       {"PrecLoAux", {96, 44, 71, 21}, nullptr, false},
       {"spbAlt", {184, 44, 71, 22}, nullptr, false},
       {"Calculalalo", {83, 77, 96, 28}, "&Calcular", false},
       {"BtnRelat", {656, 467, 81, 28}, "&Relat\xF3rio", false},
       {"Panel4", {464, 6, 278, 450}, nullptr, true},
-      {"LLocalidades", {4, 7, 67, 13}, "&Munic\xEDpios:", true},
+      {"LLocalidades", {4, 7, 160, 17}, "&Munic\xEDpios:", true},
       {"LBLocalidade", {4, 24, 269, 289}, nullptr, false},
       {"BtnOk", {656, 507, 83, 28}, "&Fechar", true},
       {"Panel3", {8, 6, 452, 452}, nullptr, true},
@@ -177,3 +178,63 @@ TEST_F(ConsultaCriada, FecharEhOBotaoPadrao) {
   EXPECT_FALSE(janela.Calculalalo->isDefault());
   EXPECT_FALSE(janela.BtnRelat->isDefault());
 }
+
+namespace {
+
+// A caption of the window measured in a face: the window's own, the face
+// the package depends on, and the one a Debian system falls back to.
+struct CasoRotulo {
+  const char* rotulo;
+  const char* face;  // null: the window's font as it resolves here
+};
+
+std::string NomeCasoRotulo(const ::testing::TestParamInfo<CasoRotulo>& info) {
+  std::string face = info.param.face ? info.param.face : "FonteDaJanela";
+  face.erase(std::remove(face.begin(), face.end(), ' '), face.end());
+  return std::string(info.param.rotulo) + "_" + face;
+}
+
+class RotulosCabem : public ::testing::TestWithParam<CasoRotulo> {
+ protected:
+  PastaTemporaria pasta;
+  TFConsulta janela{pasta.Texto()};
+};
+
+}  // namespace
+
+// The whole text and the underline of its letter inside the label's box:
+// a face wider than the one the layout was drawn for cuts "Latitude:" to
+// "Latitud" and hides the underline.
+TEST_P(RotulosCabem, TextoESublinhadoCabemNaCaixa) {
+  auto* rotulo = janela.findChild<QLabel*>(GetParam().rotulo);
+  ASSERT_NE(rotulo, nullptr);
+  QFont fonte = rotulo->font();
+  if (GetParam().face) {
+    fonte.setFamilies({QString::fromLatin1(GetParam().face)});
+    if (QFontInfo(fonte).family() != QString::fromLatin1(GetParam().face))
+      GTEST_SKIP() << GetParam().face << " não está instalada";
+  }
+  const QFontMetrics medida(fonte);
+  QString texto = rotulo->text();
+  texto.remove(u'&');
+  const QRect caixa = rotulo->contentsRect();
+  EXPECT_LE(medida.horizontalAdvance(texto), caixa.width()) << texto.toStdString();
+  // The underline below the baseline, one line thick.
+  EXPECT_LE(medida.ascent() + medida.underlinePos() + medida.lineWidth(), caixa.height());
+  EXPECT_LE(medida.height(), caixa.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RotulosCabem,
+                         ::testing::Values(CasoRotulo{"Label18", nullptr},
+                                           CasoRotulo{"Label17", nullptr},
+                                           CasoRotulo{"Label2", nullptr},
+                                           CasoRotulo{"LLocalidades", nullptr},
+                                           CasoRotulo{"Label18", "Liberation Sans"},
+                                           CasoRotulo{"Label17", "Liberation Sans"},
+                                           CasoRotulo{"Label2", "Liberation Sans"},
+                                           CasoRotulo{"LLocalidades", "Liberation Sans"},
+                                           CasoRotulo{"Label18", "DejaVu Sans"},
+                                           CasoRotulo{"Label17", "DejaVu Sans"},
+                                           CasoRotulo{"Label2", "DejaVu Sans"},
+                                           CasoRotulo{"LLocalidades", "DejaVu Sans"}),
+                         NomeCasoRotulo);

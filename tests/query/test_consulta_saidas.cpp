@@ -21,6 +21,7 @@
 #include "model/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "query/DialogoSalvar.h"
+#include "query/EditMascara.h"
 #include "query/TFGraficoMensal.h"
 #include "tests/query/test_consulta_apoio.h"
 #include "tests/support/FixturePastaDados.h"
@@ -121,19 +122,33 @@ TEST_F(Saidas, CsvExportadoComTodosOsDigitosEmFormaDePlanilha) {
         if (c == ',') c = '.';
       EXPECT_EQ(std::stod(numero), tabela[static_cast<std::size_t>(IndiceBanda(periodo, q))]);
     }
-  // The command line's columns, last, on every row.
-  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.end()), ColunasProveniencia());
-  for (std::size_t i = 1; i < registros.size(); ++i)
-    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 6, registros[i].campos.end()),
+  // The place, then the command line's columns, last, on every row.
+  const EstadoConsulta& estado = janela->Estado();
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10),
+            (LinhaCsv{"municipio", "latitude", "longitude", "altitude_m"}));
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 10, registros[0].campos.end()), ColunasProveniencia());
+  for (std::size_t i = 1; i < registros.size(); ++i) {
+    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 6, registros[i].campos.begin() + 10),
+              (LinhaCsv{Cp1252ParaUtf8(estado.Localidade()), Cp1252ParaUtf8(estado.LatitudeRelat()),
+                        Cp1252ParaUtf8(estado.LongitudeRelat()), std::to_string(estado.AltitudeM())}))
+        << i;
+    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 10, registros[i].campos.end()),
               (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; RS", "sim", SomaRedes(dados), VersaoPrograma()}))
         << i;
+  }
   EXPECT_TRUE(mensagens.lista.empty());
 }
 
-TEST_F(Saidas, ValoresCopiadosNomeiamAsRedes) {
+TEST_F(Saidas, ValoresCopiadosNomeiamOLugarEAsRedes) {
   janela->CopiarValores->trigger();
   const QMimeData* copiados = QApplication::clipboard()->mimeData();
   ASSERT_NE(copiados, nullptr);
+  const EstadoConsulta& estado = janela->Estado();
+  EXPECT_TRUE(copiados->text().toStdString().starts_with(
+      Cp1252ParaUtf8(estado.Localidade()) + ", " + Cp1252ParaUtf8(estado.LatitudeRelat()) + " S, " +
+      Cp1252ParaUtf8(estado.LongitudeRelat()) + " O, " + std::to_string(estado.AltitudeM()) +
+      " m\n\n"))
+      << copiados->text().toStdString();
   const std::string linha = Cp1252ParaUtf8(LinhaProveniencia(ProvenienciaDaPasta(pasta.Texto() + "Dados/")));
   EXPECT_TRUE(copiados->text().toStdString().ends_with("\n" + linha + "\n")) << copiados->text().toStdString();
   EXPECT_NE(linha.find(SomaRedes(pasta.Texto() + "Dados/").substr(0, 12)), std::string::npos);
@@ -144,6 +159,22 @@ TEST_F(Saidas, DesistirDoDialogoNadaGrava) {
   EXPECT_TRUE(ComJanelaModal([&] { janela->ExportarCsv->trigger(); }, [](QWidget*) {}));
   EXPECT_TRUE(mensagens.lista.empty());
   EXPECT_TRUE(std::filesystem::is_empty(destino.Caminho()));
+}
+
+// A point in no municipality: its file is offered under its coordinates.
+TEST_F(Saidas, ExportarForaDeMunicipioOfereceAsCoordenadasComoNome) {
+  janela->PrecLaAux->DefinirTexto("30\xB0" "00'00\"");
+  janela->PrecLoAux->DefinirTexto("53\xB0" "00'00\"");
+  janela->Calculalalo->click();
+  ASSERT_TRUE(mensagens.lista.empty());
+  ASSERT_EQ(janela->Estado().Localidade(), "");
+  QString oferecido;
+  EXPECT_TRUE(ComJanelaModal([&] { janela->ExportarCsv->trigger(); }, [&](QWidget* modal) {
+    auto* campo = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(campo, nullptr);
+    oferecido = campo->text();
+  }));
+  EXPECT_EQ(oferecido.toStdString(), "Erosividade - 30 00 00 S 53 00 00 O.csv");
 }
 
 }  // namespace

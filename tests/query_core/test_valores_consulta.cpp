@@ -143,5 +143,54 @@ TEST(ValoresConsulta, HtmlComUmaLinhaPorPeriodo) {
   EXPECT_NE(html.find("</table>\n<p>Redes: A&lt;b&gt;&amp;c (sha256 aaaaaaaaaaaa), "), std::string::npos) << html;
 }
 
+// The values out of the window name their place: a table copied or saved
+// alone says nothing of where it was computed.
+struct CasoLugar {
+  const char* nome;
+  LugarValores lugar;
+  const char* texto;  // TextoLugar
+};
+
+class CasosLugar : public ::testing::TestWithParam<CasoLugar> {};
+
+TEST_P(CasosLugar, CadaSaidaNomeiaOLugar) {
+  const LugarValores& lugar = GetParam().lugar;
+  EXPECT_EQ(TextoLugar(lugar), GetParam().texto);
+  // The copied text opens with it, the table below unchanged.
+  const std::string copiado = TextoValores(Tabela(), ProvenienciaExemplo(), &lugar);
+  EXPECT_EQ(copiado, std::string(GetParam().texto) + "\n\n" + TextoValores(Tabela(), ProvenienciaExemplo()));
+  EXPECT_NE(HtmlValores(Tabela(), ProvenienciaExemplo(), &lugar).find("<p>"), std::string::npos);
+  // The CSV file: four columns before the provenance, the same on every row.
+  const bool lagoa = lugar.altitude.empty();
+  const std::vector<RegistroCsv> registros = LerRegistrosCsv(
+      DocumentoCsvValores(Tabela(), lagoa, FormatoCsv::Planilha(), ProvenienciaExemplo(), &lugar));
+  ASSERT_EQ(registros.size(), 14u);
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 5, registros[0].campos.begin() + 10),
+            (LinhaCsv{"situacao", "municipio", "latitude", "longitude", "altitude_m"}));
+  for (std::size_t linha = 1; linha < registros.size(); ++linha) {
+    const LinhaCsv& campos = registros[linha].campos;
+    ASSERT_EQ(campos.size(), 14u);
+    EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.begin() + 10),
+              (LinhaCsv{lugar.municipio, lugar.latitude, lugar.longitude, lugar.altitude}));
+    EXPECT_EQ(campos[13], "9.8");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CasosLugar,
+    ::testing::Values(
+        CasoLugar{"Municipio",
+                  {"S\xC3\xA3o Borja", "28\xC2\xB0" "39'37\"", "56\xC2\xB0" "00'16\"", "99"},
+                  "S\xC3\xA3o Borja, 28\xC2\xB0" "39'37\" S, 56\xC2\xB0" "00'16\" O, 99 m"},
+        CasoLugar{"ForaDeMunicipio",
+                  {"", "30\xC2\xB0" "00'00\"", "53\xC2\xB0" "00'00\"", "50"},
+                  "fora de qualquer munic\xC3\xADpio, 30\xC2\xB0" "00'00\" S, 53\xC2\xB0"
+                  "00'00\" O, 50 m"},
+        CasoLugar{"Lagoa",
+                  {"", "31\xC2\xB0" "00'00\"", "51\xC2\xB0" "30'00\"", ""},
+                  "fora de qualquer munic\xC3\xADpio, 31\xC2\xB0" "00'00\" S, 51\xC2\xB0"
+                  "30'00\" O, sem altitude (lagoa)"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace
 }  // namespace tormalis
