@@ -12,8 +12,8 @@ enum class EquacaoEnergia {
 inline constexpr int kNumEquacoes = 3;
 
 // e in MJ ha-1 mm-1 for an intensity i in mm/h; 0 where i is 0. The
-// logarithmic equations fall below zero for drizzle under about 0.05 mm/h
-// (Foster) or 0.005 mm/h (Wagner & Massambani), where no energy is meant:
+// logarithmic equations fall below zero for drizzle under 0.043 mm/h
+// (Foster) or 0.004 mm/h (Wagner & Massambani), where no energy is meant:
 // they are held at 0 there.
 double EnergiaUnitaria(EquacaoEnergia equacao, double intensidade);
 

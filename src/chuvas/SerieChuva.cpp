@@ -173,20 +173,24 @@ bool LeitorSerie::ProximaLinha(LinhaSerie& linha) {
 
 bool LeitorSerie::LerLinha(LinhaSerie& linha) {
   if (ordenar_) {
-    if (posOrdenada_ == 0 && ordenadas_.empty()) {
+    if (!ordenou_) {
+      ordenou_ = true;
       LinhaSerie l;
-      while (fonte_->Proxima(l)) ordenadas_.push_back(l);
-      std::stable_sort(ordenadas_.begin(), ordenadas_.end(),
-                       [](const LinhaSerie& a, const LinhaSerie& b) { return a.tempo < b.tempo; });
+      while (fonte_->Proxima(l))
+        ordenadas_.push_back({l.tempo, l.mm, static_cast<uint32_t>(l.linha), l.vazia});
+      // By time, then by line: the order is total, so no stable sort's
+      // buffer is needed.
+      std::sort(ordenadas_.begin(), ordenadas_.end(), [](const LinhaOrdenada& a, const LinhaOrdenada& b) {
+        return a.tempo != b.tempo ? a.tempo < b.tempo : a.linha < b.linha;
+      });
       for (std::size_t i = 1; i < ordenadas_.size(); ++i)
-        if (ordenadas_[i].tempo == ordenadas_[i - 1].tempo) {
-          const auto [a, b] = std::minmax(ordenadas_[i].linha, ordenadas_[i - 1].linha);
-          throw Erro(NaLinha(b) + "a data e hora " + TextoDataHora(ordenadas_[i].tempo) +
-                     " repete a da linha " + std::to_string(a) + ".");
-        }
+        if (ordenadas_[i].tempo == ordenadas_[i - 1].tempo)
+          throw Erro(NaLinha(ordenadas_[i].linha) + "a data e hora " + TextoDataHora(ordenadas_[i].tempo) +
+                     " repete a da linha " + std::to_string(ordenadas_[i - 1].linha) + ".");
     }
     if (posOrdenada_ >= ordenadas_.size()) return false;
-    linha = ordenadas_[posOrdenada_++];
+    const LinhaOrdenada& o = ordenadas_[posOrdenada_++];
+    linha = LinhaSerie{o.linha, o.tempo, o.mm, o.vazia};
     ++linhas_;
     return true;
   }
@@ -212,6 +216,7 @@ void LeitorSerie::DetectarPasso() {
     const Minuto d = espera_[i].tempo - espera_[i - 1].tempo;
     if (d > 0 && (menor == 0 || d < menor)) menor = d;
   }
+  if (espera_.empty()) throw Erro("A s\xE9rie de chuva n\xE3o tem nenhuma linha de dados.");
   if (menor == 0)
     throw Erro("N\xE3o h\xE1 linhas bastantes para descobrir o passo da s\xE9rie; indique-o com --passo.");
   if (std::find(std::begin(kPassosAceitos), std::end(kPassosAceitos), menor) == std::end(kPassosAceitos))

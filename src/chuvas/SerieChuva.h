@@ -9,6 +9,7 @@
 // is the timestamp (see LerDataHora), the second the depth ("0.2", "0,2");
 // a first line that does not read as data is taken as the header.
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -82,7 +83,15 @@ class LeitorSerie {
   std::unique_ptr<LinhasSerie> fonte_;
   OpcoesSerie opcoes_;
   bool ordenar_;
-  std::vector<LinhaSerie> ordenadas_;
+  // A sorted row: 24 bytes, in a deque so that no doubling copy is made.
+  struct LinhaOrdenada {
+    Minuto tempo;
+    double mm;
+    uint32_t linha;
+    bool vazia;
+  };
+  std::deque<LinhaOrdenada> ordenadas_;
+  bool ordenou_ = false;
   std::size_t posOrdenada_ = 0;
   std::vector<LinhaSerie> espera_;  // rows read ahead to find the step
   std::size_t posEspera_ = 0;
