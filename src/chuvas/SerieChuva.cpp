@@ -12,7 +12,8 @@
 namespace tormalis {
 namespace {
 
-constexpr std::size_t kBloco = 1 << 20;
+// Read 64 KiB at a time: small enough to cost nothing for a short file.
+constexpr std::size_t kBloco = 1 << 16;
 // A line longer than this is no row of a series: it is refused instead of
 // growing the buffer without end.
 constexpr std::size_t kMaximoLinha = 1 << 20;
