@@ -24,6 +24,11 @@ _tormalis() {
     fi
 
     local subcomando=${words[1]}
+    # The rainfall command writes into a folder.
+    if [[ $subcomando == chuvas && ($prev == -o || $prev == --saida) ]]; then
+        _filedir -d
+        return
+    fi
     case $prev in
         --dados | --graficos)
             _filedir -d
@@ -43,6 +48,17 @@ _tormalis() {
         --compressao)
             COMPREPLY=($(compgen -W "deflate zstd nenhuma" -- "$cur"))
             return ;;
+        --separacao)
+            COMPREPLY=($(compgen -W "seca 6h-1mm 6h-1,27mm" -- "$cur"))
+            return ;;
+        --erosiva)
+            COMPREPLY=($(compgen -W "cabeda wischmeier todas" -- "$cur"))
+            return ;;
+        --passo)
+            COMPREPLY=($(compgen -W "1 5 10 15 30" -- "$cur"))
+            return ;;
+        --fuso | --cobertura-minima)
+            return ;;
         --lat | --lon | --alt | --threads | --municipio)
             return ;;
     esac
@@ -53,6 +69,6 @@ _tormalis() {
         COMPREPLY=($(compgen -W "$opcoes" -- "$cur"))
         return
     fi
-    [[ $subcomando == lote ]] && _filedir csv
+    [[ $subcomando == lote || $subcomando == chuvas ]] && _filedir csv
 } &&
     complete -F _tormalis tormalis

@@ -36,6 +36,7 @@ int ComandoLote(const Argv& argumentos, Terminal& t);
 int ComandoMapa(const Argv& argumentos, Terminal& t);
 int ComandoRelatorio(const Argv& argumentos, Terminal& t);
 int ComandoGrafico(const Argv& argumentos, Terminal& t);
+int ComandoChuvas(const Argv& argumentos, Terminal& t);
 
 // The whole tool: argumentos without the program's name.
 int ExecutarTormalis(const Argv& argumentos, Terminal& t);

@@ -24,6 +24,8 @@ constexpr const char* kAjuda =
     "  mapa        o mapa do estado de uma grandeza (GeoTIFF e PNG)\n"
     "  relatorio   o relatório da janela, em HTML e PDF\n"
     "  grafico     o gráfico mensal da janela (PNG, SVG ou PDF)\n"
+    "  chuvas      a erosividade medida em registros de chuva (tormentas, EI30,\n"
+    "              KE>25) e, com um lugar, comparada com a das redes\n"
     "\n"
     "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
     "\n"
@@ -42,7 +44,7 @@ const std::map<std::string, Comando>& Comandos() {
   static const std::map<std::string, Comando> comandos = {
       {"ponto", ComandoPonto},     {"municipio", ComandoMunicipio}, {"lote", ComandoLote},
       {"mapa", ComandoMapa},       {"relatorio", ComandoRelatorio},
-      {"grafico", ComandoGrafico}};
+      {"grafico", ComandoGrafico}, {"chuvas", ComandoChuvas}};
   return comandos;
 }
 

@@ -25,6 +25,12 @@ struct DadosGrafico {
   int32_t altitude = 0;
   // One line naming the network set (IdentidadeRedes::Descricao).
   std::string redes;
+  // Values measured from a station's own rain records, drawn beside the
+  // networks' (tormalis chuvas); none for the networks' alone. A value that
+  // is not a number (a month without any year of records) is drawn as none.
+  std::optional<TabelaErosividade> medida;
+  // One line saying where the measured values come from.
+  std::string origemMedida;
 };
 
 // The current query of the window or of the command line.

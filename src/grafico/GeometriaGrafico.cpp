@@ -106,8 +106,14 @@ class Montagem {
     // The legend: a swatch and each equation's name.
     double x = kMargem;
     const QFontMetricsF medida(FonteGrafico(13));
-    for (const auto& [cor, nome] : {std::pair{kCorFoster, "F: Foster et al. (1981)"},
-                                    std::pair{kCorWagner, "W&M: Wagner & Massambani (1988)"}}) {
+    std::vector<std::pair<QRgb, const char*>> legenda = {
+        {kCorFoster, "F: Foster et al. (1981)"}, {kCorWagner, "W&M: Wagner & Massambani (1988)"}};
+    if (dados_.medida)
+      legenda = {{kCorFoster, "F redes"},
+                 {kCorFosterMedida, "F medido"},
+                 {kCorWagner, "W&M redes"},
+                 {kCorWagnerMedida, "W&M medido"}};
+    for (const auto& [cor, nome] : legenda) {
       g_.retangulos.push_back({QRectF(x, 80, 12, 12), QColor::fromRgb(cor)});
       const QString texto = Q(nome);
       const double w = medida.horizontalAdvance(texto) + 4;
@@ -119,8 +125,30 @@ class Montagem {
   // One panel from topo; returns where it ends.
   double Painel(const Quantidade& q, int grandezaFoster, double topo) {
     const TabelaErosividade& t = dados_.tabela;
-    auto valor = [&](int mes, int k) {
-      return t[static_cast<std::size_t>(4 * mes + grandezaFoster + k)];
+    // The series drawn: each equation by the networks and, when there are
+    // measured values, each measured beside it.
+    struct Serie {
+      const TabelaErosividade* tabela;
+      int k;  // 0 Foster, 1 Wagner & Massambani
+      bool medida;
+      QRgb cor;
+      const char* rotulo;
+    };
+    std::vector<Serie> series = {{&t, 0, false, kCorFoster, "F"}, {&t, 1, false, kCorWagner, "W&M"}};
+    if (dados_.medida)
+      series = {{&t, 0, false, kCorFoster, "F"},
+                {&*dados_.medida, 0, true, kCorFosterMedida, "F med"},
+                {&t, 1, false, kCorWagner, "W&M"},
+                {&*dados_.medida, 1, true, kCorWagnerMedida, "W&M med"}};
+    const int nSeries = static_cast<int>(series.size());
+    // A measured month without any year is not a number: no bar, a dash.
+    auto bruto = [&](int mes, int s) {
+      const Serie& serie = series[static_cast<std::size_t>(s)];
+      return (*serie.tabela)[static_cast<std::size_t>(4 * mes + grandezaFoster + serie.k)];
+    };
+    auto valorSerie = [&](int mes, int s) {
+      const double v = bruto(mes, s);
+      return std::isfinite(v) ? v : 0.0;
     };
 
     // The heading: the quantity in bold, its units after it.
@@ -135,13 +163,16 @@ class Montagem {
     double menor = 0.0, maior = 0.0;
     bool algum = false;
     for (int mes = 0; mes < 12; ++mes)
-      for (int k = 0; k < 2; ++k) {
-        menor = std::min(menor, valor(mes, k));
-        maior = std::max(maior, valor(mes, k));
-        algum = algum || valor(mes, k) != 0.0;
+      for (int k = 0; k < nSeries; ++k) {
+        menor = std::min(menor, valorSerie(mes, k));
+        maior = std::max(maior, valorSerie(mes, k));
+        algum = algum || valorSerie(mes, k) != 0.0;
       }
     const EscalaEixo escala = EscalaDosValores(menor, maior);
-    const QRectF area(kInicioPlot, topo + 26, kFimPlot - kInicioPlot, q.alturaPlot);
+    // Two more rows of values under each panel with measured values: the
+    // plots give up their height so that the page keeps its size.
+    const double alturaPlot = q.alturaPlot - (dados_.medida ? 2 * kAlturaLinhaTabela : 0.0);
+    const QRectF area(kInicioPlot, topo + 26, kFimPlot - kInicioPlot, alturaPlot);
     g_.paineis.push_back({grandezaFoster, area, escala.minimo, escala.maximo, escala.passo});
     auto y = [&](double v) {
       return area.bottom() - (v - escala.minimo) / (escala.maximo - escala.minimo) * area.height();
@@ -161,20 +192,22 @@ class Montagem {
     }
 
     // The bars: Foster left, Wagner & Massambani right of it in each month.
-    const double larguraBarra = kLarguraMes * 0.34;
+    const double larguraBarra = kLarguraMes * 0.68 / nSeries;
     const double vao = 2.0;
     const double zero = y(0.0);
     for (int mes = 0; mes < 12; ++mes) {
-      const double inicio =
-          area.left() + mes * kLarguraMes + (kLarguraMes - 2 * larguraBarra - vao) / 2;
-      for (int k = 0; k < 2; ++k) {
-        const double v = valor(mes, k);
+      const double inicio = area.left() + mes * kLarguraMes +
+                            (kLarguraMes - nSeries * larguraBarra - (nSeries - 1) * vao) / 2;
+      for (int k = 0; k < nSeries; ++k) {
+        const Serie& serie = series[static_cast<std::size_t>(k)];
+        if (!std::isfinite(bruto(mes, k))) continue;
+        const double v = valorSerie(mes, k);
         const double x = inicio + k * (larguraBarra + vao);
         const double yv = y(v);
         g_.barras.push_back(
-            {mes, grandezaFoster + k, v,
+            {mes, grandezaFoster + serie.k, v,
              QRectF(QPointF(x, std::min(yv, zero)), QPointF(x + larguraBarra, std::max(yv, zero))),
-             QColor::fromRgb(k == 0 ? kCorFoster : kCorWagner)});
+             QColor::fromRgb(serie.cor), serie.medida});
       }
     }
     Linha(QLineF(area.left(), zero, area.right(), zero), kCinzaEixo, 1.2);
@@ -195,18 +228,44 @@ class Montagem {
 
     const QRectF colunaAnual(kInicioAnual, 0, kLarguraGrafico - kMargem - kInicioAnual,
                              kAlturaLinhaTabela);
-    for (int k = 0; k < 2; ++k) {
-      Rotulo(k, k == 0 ? "F" : "W&M", linha);
-      for (int mes = 0; mes < 12; ++mes) Celula(Numero(valor(mes, k), q.casas), mes, linha, false);
-      Texto(Numero(t[static_cast<std::size_t>(48 + grandezaFoster + k)], q.casas),
-            colunaAnual.translated(0, linha), Qt::AlignCenter, 11, true);
+    for (int k = 0; k < nSeries; ++k) {
+      const Serie& serie = series[static_cast<std::size_t>(k)];
+      Rotulo(serie.cor, serie.rotulo, linha);
+      for (int mes = 0; mes < 12; ++mes)
+        Celula(std::isfinite(bruto(mes, k)) ? Numero(bruto(mes, k), q.casas) : Q("\u2013"), mes, linha, false);
+      const double anual = (*serie.tabela)[static_cast<std::size_t>(48 + grandezaFoster + serie.k)];
+      Texto(std::isfinite(anual) ? Numero(anual, q.casas) : Q("\u2013"), colunaAnual.translated(0, linha),
+            Qt::AlignCenter, 11, true);
       linha += kAlturaLinhaTabela;
+    }
+    if (dados_.medida) {
+      // Beside the networks, the measured value's difference from them.
+      for (int k = 0; k < 2; ++k) {
+        g_.retangulos.push_back(
+            {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela),
+             kFundoParticipacao});
+        Rotulo(k == 0 ? kCorFosterMedida : kCorWagnerMedida, k == 0 ? "Dif. F" : "Dif. W&M", linha);
+        for (int periodo = 0; periodo < 13; ++periodo) {
+          const auto i = static_cast<std::size_t>(4 * periodo + grandezaFoster + k);
+          const double redes = t[i];
+          const double medida = (*dados_.medida)[i];
+          const QString texto = redes > 0.0 && std::isfinite(medida)
+                                    ? Numero(100.0 * (medida - redes) / redes, 0) + Q(" %")
+                                    : Q("\u2013");
+          if (periodo < 12)
+            Celula(texto, periodo, linha, false);
+          else
+            Texto(texto, colunaAnual.translated(0, linha), Qt::AlignCenter, 11, true);
+        }
+        linha += kAlturaLinhaTabela;
+      }
+      return linha;
     }
     for (int k = 0; k < 2; ++k) {
       g_.retangulos.push_back(
           {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela),
            kFundoParticipacao});
-      Rotulo(k, k == 0 ? "% F" : "% W&M", linha);
+      Rotulo(k == 0 ? kCorFoster : kCorWagner, k == 0 ? "% F" : "% W&M", linha);
       const auto partes = ParticipacoesMensais(t, grandezaFoster + k);
       for (int mes = 0; mes < 12; ++mes)
         Celula(partes ? Numero((*partes)[static_cast<std::size_t>(mes)], 1) + Q(" %") : Q("\u2013"),
@@ -219,9 +278,8 @@ class Montagem {
   }
 
   // A row's name with its equation's swatch.
-  void Rotulo(int k, const char* nome, double linha) {
-    g_.retangulos.push_back(
-        {QRectF(kMargem + 2, linha + 4, 9, 9), QColor::fromRgb(k == 0 ? kCorFoster : kCorWagner)});
+  void Rotulo(QRgb cor, const char* nome, double linha) {
+    g_.retangulos.push_back({QRectF(kMargem + 2, linha + 4, 9, 9), QColor::fromRgb(cor)});
     Texto(Q(nome), QRectF(kMargem + 15, linha, kFimRotulos - kMargem - 15, kAlturaLinhaTabela),
           Qt::AlignLeft | Qt::AlignVCenter, 11, true);
   }
@@ -234,7 +292,9 @@ class Montagem {
   void Rodape(double topo) {
     const double largura = kLarguraGrafico - 2 * kMargem;
     Linha(QLineF(kMargem, topo, kLarguraGrafico - kMargem, topo), kCinzaGrade, 1.0);
-    Texto(Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano."),
+    Texto(dados_.medida ? Q("Medido: ") + DeCp1252(dados_.origemMedida) +
+                              Q(" Dif.: (medido \u2212 redes) / redes.")
+                        : Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano."),
           QRectF(kMargem, topo + 4, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11, false,
           kCinzaTexto);
     QString redes =

@@ -24,6 +24,9 @@ inline constexpr double kAlturaGrafico = 780.0;
 // orange, told apart also without colour vision).
 inline constexpr QRgb kCorFoster = 0xFF0072B2;
 inline constexpr QRgb kCorWagner = 0xFFE69F00;
+// Measured values beside them: Okabe-Ito sky blue and vermilion.
+inline constexpr QRgb kCorFosterMedida = 0xFF56B4E9;
+inline constexpr QRgb kCorWagnerMedida = 0xFFD55E00;
 
 struct BarraGrafico {
   int mes;       // 0 (January) .. 11
@@ -31,6 +34,7 @@ struct BarraGrafico {
   double valor;
   QRectF retangulo;
   QColor cor;
+  bool medida = false;  // a measured value, not the networks'
 };
 
 struct TextoGrafico {

@@ -101,6 +101,40 @@ TEST(GeometriaGrafico, BarrasTemAlturaProporcionalAoValorEPartemDoZero) {
         << t.texto.toStdString();
 }
 
+TEST(GeometriaGrafico, MedidoAoLadoDasRedesComADiferenca) {
+  DadosGrafico dados = DadosFixture();
+  TabelaErosividade medida = dados.tabela;
+  for (double& v : medida) v *= 1.5;
+  // July was never recorded: no bar, a dash, and no annual value.
+  for (int q = 0; q < 4; ++q) {
+    medida[static_cast<std::size_t>(4 * 6 + q)] = std::nan("");
+    medida[static_cast<std::size_t>(48 + q)] = std::nan("");
+  }
+  dados.medida = medida;
+  dados.origemMedida = "estacao.csv";
+  const GeometriaGrafico g = MontarGrafico(dados);
+  ASSERT_EQ(g.barras.size(), 96u - 4u);
+  for (const BarraGrafico& b : g.barras) {
+    EXPECT_FALSE(b.medida && b.mes == 6);
+    const PainelGrafico& p = Painel(g, b.grandeza < 2 ? 0 : 2);
+    EXPECT_GE(b.retangulo.top(), p.area.top() - 1e-9);
+    const auto i = static_cast<std::size_t>(4 * b.mes + b.grandeza);
+    EXPECT_EQ(b.valor, b.medida ? medida[i] : dados.tabela[i]);
+    const QRgb cor = b.grandeza % 2 == 0 ? (b.medida ? kCorFosterMedida : kCorFoster)
+                                         : (b.medida ? kCorWagnerMedida : kCorWagner);
+    EXPECT_EQ(b.cor, QColor::fromRgb(cor));
+  }
+  const auto diferencas = LinhaDaTabela(g, QStringLiteral("Dif. F"), 0);
+  ASSERT_EQ(diferencas.size(), 13u);
+  EXPECT_EQ(diferencas[0], QStringLiteral("50 %"));
+  EXPECT_EQ(diferencas[6], QString::fromUtf8("\u2013"));
+  EXPECT_EQ(diferencas[12], QString::fromUtf8("\u2013"));
+  EXPECT_EQ(LinhaDaTabela(g, QStringLiteral("F med"), 0)[6], QString::fromUtf8("\u2013"));
+  EXPECT_TRUE(Contem(g, QStringLiteral("Medido: estacao.csv")));
+  for (const TextoGrafico& t : g.textos)
+    EXPECT_TRUE(QRectF(0, 0, kLarguraGrafico, kAlturaGrafico).contains(t.caixa)) << t.texto.toStdString();
+}
+
 TEST(GeometriaGrafico, ParticipacoesSomamCemPorCento) {
   const DadosGrafico dados = DadosFixture();
   for (int grandeza = 0; grandeza < 4; ++grandeza) {
