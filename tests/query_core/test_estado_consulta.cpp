@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, GrausDoPonto,
     testing::Values(CasoGraus{Eixo::Latitude, 26.5, ""}, CasoGraus{Eixo::Latitude, NaN, ""},
                     CasoGraus{Eixo::Latitude, LatMin, Dms(27, 5, 0)}, CasoGraus{Eixo::Latitude, LatMax, Dms(33, 45, 0)},
-                    CasoGraus{Eixo::Latitude, 29.583333333333332, Dms(29, 34, 59)},
+                    CasoGraus{Eixo::Latitude, 29.583333333333332, Dms(29, 35, 0)},
                     CasoGraus{Eixo::Longitude, 49.0, ""}, CasoGraus{Eixo::Longitude, 58.0, ""},
                     CasoGraus{Eixo::Longitude, NaN, ""}, CasoGraus{Eixo::Longitude, 51.2, Dms(51, 12, 0)},
                     CasoGraus{Eixo::Longitude, LonMin, Dms(49, 41, 29)}),

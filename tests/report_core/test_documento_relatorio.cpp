@@ -86,7 +86,7 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
   EXPECT_EQ(documento, esperado);
   EXPECT_EQ(devolvido, documento);
   const auto linhas = Linhas(documento);
-  ASSERT_EQ(linhas.size(), 251u);
+  ASSERT_EQ(linhas.size(), 252u);
   EXPECT_EQ(linhas.front(), "<HTML>");
   EXPECT_EQ(linhas.back(), "</HTML>");
   EXPECT_EQ(linhas[46 + 15 * 2], "<TD WIDTH=\"20%\" VALIGN=\"TOP\"><B>Mar\xE7o</B></TD>");
@@ -95,12 +95,13 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
             "demonstra\xE7\xE3o \xB7 Tormalis RS 0.1</FONT>");
   EXPECT_EQ(Conteudo(pasta.Caminho()), (std::vector<std::string>{"Relat.html", "imagemRS.bmp"}));
 
-  // The network set's line is one line more: every other line is the
-  // template's, byte for byte, and without it the document is the template.
+  // The network set's line and the units' are two lines more: every other
+  // line is the template's, byte for byte, and without them the document is
+  // the template.
   VisaoRelatorio semRedes = VisaoExemplo();
   semRedes.Proveniencia.clear();
-  const std::string linhaRedes = linhas[248] + "\r\n";
-  EXPECT_EQ(Gerar(semRedes), Substituir(documento, linhaRedes, ""));
+  const std::string linhaRedes = linhas[248] + "\r\n", linhaUnidades = linhas[249] + "\r\n";
+  EXPECT_EQ(Gerar(semRedes), Substituir(Substituir(documento, linhaRedes, ""), linhaUnidades, ""));
   EXPECT_EQ(Linhas(LerArquivoInteiro(Documento())).size(), 250u);
 }
 
@@ -109,7 +110,7 @@ TEST_F(DocumentoRelatorio, SeparadoresDadosPeloChamador) {
   const VisaoRelatorio visao = VisaoExemplo();
   Gerar(visao, ExportadorFixo(), {'.', ','});
   const auto linhas = Linhas(LerArquivoInteiro(Documento()));
-  ASSERT_EQ(linhas.size(), 251u);
+  ASSERT_EQ(linhas.size(), 252u);
   EXPECT_EQ(linhas[45 + 4], "100.50</TD>");
   EXPECT_EQ(linhas[45 + 7], "1,234.57</TD>");
   EXPECT_EQ(linhas[45 + 10], "5,678</TD>");
@@ -153,7 +154,7 @@ TEST_F(DocumentoRelatorio, TabelaZeradaMostraZeros) {
   auto visao = VisaoExemplo();
   visao.Erosividade.fill(0.0);
   const auto linhas = LinhasGeradas(visao);
-  ASSERT_EQ(linhas.size(), 251u);
+  ASSERT_EQ(linhas.size(), 252u);
   for (int r = 0; r < 13; ++r) {
     const int bloco = 45 + 15 * r;  // index of the row's "<TR>"
     EXPECT_EQ(linhas[bloco + 4], "0,00</TD>");
@@ -169,7 +170,7 @@ TEST_F(DocumentoRelatorio, DoisRelatoriosSeguidosDeixamSoOSegundo) {
   auto segunda = VisaoExemplo();
   segunda.Localidade = "Santa Maria";
   const auto linhas = LinhasGeradas(segunda, ExportadorFixo(450, 450, Qt::green));
-  ASSERT_EQ(linhas.size(), 251u);
+  ASSERT_EQ(linhas.size(), 252u);
   EXPECT_EQ(linhas[17], "<TD WIDTH=\"33%\"  VALIGN=\"TOP\">Santa Maria</TD></TR>");
   const QImage figura(QString::fromStdString(pasta.Texto() + "imagemRS.bmp"));
   EXPECT_EQ(figura.pixelColor(10, 10), QColor(Qt::green));
@@ -239,7 +240,7 @@ TEST_F(DocumentoRelatorio, DiscoCheioNaoDeixaDocumentoPelaMetade) {
   EXPECT_EQ(LerArquivoInteiro(Documento()), "anterior");
   EXPECT_EQ(Conteudo(pasta.Caminho()), (std::vector<std::string>{"Relat.html", "imagemRS.bmp"}));
   // The next run writes it whole.
-  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 251u);
+  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 252u);
 }
 
 TEST_F(DocumentoRelatorio, SemFiguraNaoHaDocumento) {
@@ -249,7 +250,7 @@ TEST_F(DocumentoRelatorio, SemFiguraNaoHaDocumento) {
     EXPECT_TRUE(Conteudo(pasta.Caminho()).empty());
   }
   // The next run starts clean.
-  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 251u);
+  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 252u);
 }
 
 TEST_F(DocumentoRelatorio, AltitudeQueNaoEhNumeroNaoDeixaDocumento) {
