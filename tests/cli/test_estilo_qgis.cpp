@@ -45,6 +45,17 @@ TEST(EstiloQgis, RampaDaFiguraDoMenorAoMaiorValor) {
   for (std::size_t i = 1; i < paradas.size(); ++i) EXPECT_GT(paradas[i].valor, paradas[i - 1].valor);
 }
 
+TEST(EstiloQgis, NaBandaPedida) {
+  for (int banda : {1, 51}) {
+    int lida = 0;
+    QXmlStreamReader xml(QByteArray::fromStdString(TextoEstiloQgis(1.0, 2.0, 0, "u", banda)));
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("rasterrenderer"))
+        lida = xml.attributes().value("band").toInt();
+    EXPECT_EQ(lida, banda);
+  }
+}
+
 TEST(EstiloQgis, AoLadoDoGeoTiff) {
   EXPECT_EQ(CaminhoEstiloQgis("mapas/ei30_jan.tif"), "mapas/ei30_jan.qml");
   EXPECT_EQ(CaminhoEstiloQgis("A.TIFF"), "A.qml");
