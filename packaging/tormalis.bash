@@ -28,7 +28,7 @@ _tormalis() {
         --dados | --graficos)
             _filedir -d
             return ;;
-        -o | --saida | --png | --planilha)
+        -o | --saida | --png)
             _filedir
             return ;;
         --grandeza)
