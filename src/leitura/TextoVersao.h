@@ -12,7 +12,7 @@ namespace tormalis {
 //   tormalis 0.1
 //   Conjunto de redes: Demonstração 1 (sha256 1a2b3c4d5e6f), conjunto de demonstração
 //   Pasta de dados: /usr/share/tormalis-rs/Dados
-// A missing data folder is a line of the answer, naming the places looked at.
+// and the licence in closing lines. A missing data folder is a line of the answer, naming the places looked at.
 std::string TextoVersao(const std::string& programa, const OrigensDados& origens);
 
 // "Redes: <set>" for the about box (Windows-1252); empty when the data

@@ -141,6 +141,7 @@ TEST(TextoVersao, SemPastaDeDadosDizOndeProcurou) {
                        arvore.Em("raiz/bin/Dados") + " (ao lado do programa)"),
             std::string::npos)
       << texto;
+  EXPECT_NE(texto.find("\nLicença GPLv3+: GNU GPL versão 3 ou posterior"), std::string::npos) << texto;
 }
 
 }  // namespace
