@@ -35,6 +35,8 @@ packages=(
   file                # tells CPack which installed files are programs
   desktop-file-utils  # checks the desktop entry in the installation test
   appstream           # checks the software-centre description likewise
+  lintian             # checks the Debian packages as the distribution would
+  bash-completion     # runs the shell completion in its test
 )
 
 missing=()

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(tormalis::kTituloAplicacao));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tormalis::kTituloAplicacao));
   tormalis::InstalarTraducaoQt(aplicacao);
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tormalis-rs")));
+  QApplication::setDesktopFileName(QStringLiteral(TORMALIS_ID_APLICACAO));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TORMALIS_ID_APLICACAO)));
   // Qt has taken its own options out of argv by now.
   linha = LerLinha(argc, argv);
   if (!linha.erro.empty()) {

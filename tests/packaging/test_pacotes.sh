@@ -19,6 +19,25 @@ grep -q "libgdal" <<<"$depende" || falha "dependências sem GDAL: $depende"
 grep -qF "tormalis-rs-data (= $versao)" <<<"$depende" || falha "dependências sem os dados: $depende"
 [[ $(dpkg-deb -f "$dados" Architecture) == all ]] || falha "dados não são 'all'"
 ! dpkg-deb -c "$programas" | grep -q "/Dados/" || falha "dados no pacote dos programas"
+for deb in "$programas" "$dados"; do
+    pacote=$(dpkg-deb -f "$deb" Package)
+    conteudo=$(dpkg-deb -c "$deb")
+    for f in copyright changelog.Debian.gz; do
+        grep -q " \./usr/share/doc/$pacote/$f$" <<<"$conteudo" || falha "$pacote sem $f"
+    done
+done
+[[ $(dpkg-deb -f "$programas" Maintainer) == "$(dpkg-deb -f "$dados" Maintainer)" ]] || falha "mantenedores"
+
+# As the distribution checks a package: neither an error nor a warning
+# (informational notes pass), the hardening of the programs among them.
+if command -v lintian >/dev/null; then
+    relatorio=$(lintian --no-tag-display-limit "$programas" "$dados" 2>&1) || true
+    echo "$relatorio"
+    ! grep -q '^[EW]: ' <<<"$relatorio" || falha "lintian"
+    ! grep -q 'hardening' <<<"$relatorio" || falha "lintian: endurecimento"
+else
+    falha "lintian não está instalado (scripts/install-deps.sh)"
+fi
 
 raiz=$pacotes/raiz
 dpkg -x "$programas" "$raiz"
