@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution's hardening flags (as dpkg-buildflags gives them with
 # hardening=+all): fortified string and memory functions where the code is
 # optimised, a stack protector, position-independent programs and a

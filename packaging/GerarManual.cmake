@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a program's manual page with help2man from its --help; the tool's
 # page gets a section with the help of every subcommand. The page is in
 # Portuguese throughout: help2man's own headings are renamed and its date

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box's picture, drawn by the program itself: its name, its
 // subject, the state's flag and its emblem.

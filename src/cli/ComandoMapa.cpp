@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A QGIS layer style (".qml") for one band of a map: the picture's colour
 // ramp over the same range, so the GeoTIFF opens in QGIS looking as the PNG

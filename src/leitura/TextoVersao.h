@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer of --version, the same for both programs: the program and its
 // version, the network set its data folder holds and where that folder is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the application object, its title, the help file,
 // the query window as main window and the event loop.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis mapa`: the GeoTIFF opened again through GDAL, and the picture.
 #include <QImage>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis ponto` and `tormalis municipio` on the fixture data folder.
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QGIS style beside a single-band map: the picture's ramp over its range.
 #include <QColor>
 #include <QXmlStreamReader>

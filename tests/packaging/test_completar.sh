@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of tormalis, as bash-completion runs it: each case
 # types a command line and checks what a Tab offers. Arguments: the
 # completion script and the folder of the tool.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a scratch root (DESTDIR), then the installed programs
 # run from there. Arguments: the build folder and the install prefix.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make package's .deb files: their fields, then both unpacked (dpkg -x) into a
 # scratch root and the programs run from there. Arguments: the build folder
 # and the install prefix.
