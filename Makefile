@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Top-level commands. `make test` and `make run` do all the set-up they need.
 BUILD   ?= build
 TYPE    ?= RelWithDebInfo

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the link lines of every library and program of the given folders to
 # a file, one "target: what it links" line each, sorted, so that a test can
 # hold docs/libraries.md to what the build really does.

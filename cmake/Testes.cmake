@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include(GoogleTest)
 
 # A test case per ctest entry names a failure exactly; a program per entry
@@ -8,8 +9,9 @@ option(TORMALIS_TESTE_POR_PROGRAMA "One ctest entry per test program" ${TORMALIS
 # compiled without optimisation (the code under test keeps the build's), with
 # GoogleTest (and for window tests Qt Widgets) precompiled once for all tests.
 # -fPIC for all, since Qt asks it of whoever links it and a precompiled
-# header serves only code compiled alike.
-set(TORMALIS_TESTE_OPCOES -O0 -fPIC -Winvalid-pch)
+# header serves only code compiled alike. Without optimisation there is
+# nothing to fortify, and glibc warns when asked to.
+set(TORMALIS_TESTE_OPCOES -O0 -U_FORTIFY_SOURCE -fPIC -Winvalid-pch)
 file(WRITE ${CMAKE_BINARY_DIR}/teste_pch.cpp "")
 add_library(teste_pch OBJECT ${CMAKE_BINARY_DIR}/teste_pch.cpp)
 add_library(teste_pch_qt OBJECT ${CMAKE_BINARY_DIR}/teste_pch.cpp)

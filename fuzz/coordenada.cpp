@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the one reader of typed coordinates and altitudes (the command
 // line's --lat/--lon/--alt and every batch row). Whatever the text, the
 // reader gives a nine-character DMS text with digits in their places, or

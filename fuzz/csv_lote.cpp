@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the CSV reader of the batch command and the row writer. For any
 // bytes: records come in order of their lines, each either fields or an
 // error naming its line, never more than the column cap; the fields hold no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the two DMS conversions. The input is read twice: as a text for
 // DMSParaGraus, which must give either its conversion error or a finite value,
 // and as a double for GrausParaDMS. Inside the state's frame the text must be

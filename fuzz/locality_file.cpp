@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of the locality file on arbitrary images. An image is
 // either read whole or rejected whole, and the verdict follows the layout:
 // a 3-byte header with the record count, 89-byte records, three length bytes

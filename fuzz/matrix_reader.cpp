@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the text matrix reader on arbitrary file images, the way the network
 // loader drives it: up to 48 matrices per file, the first failure stops.
 // Every matrix is compared with a plain reading of the format: tokens of

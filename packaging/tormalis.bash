@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tormalis
 # The subcommands and their options are read from the tool's own help, so the
 # completion follows the installed version.
@@ -33,7 +34,7 @@ _tormalis() {
         --dados | --graficos)
             _filedir -d
             return ;;
-        -o | --saida | --png | --planilha)
+        -o | --saida | --png)
             _filedir
             return ;;
         --grandeza)

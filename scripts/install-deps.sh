@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, only when one is missing.
 # Silent when everything is already there.
 set -euo pipefail
@@ -41,6 +42,8 @@ packages=(
   node-acorn          # emscripten's optimiser runs on it
   nodejs              # the page's build tools, its command-line twin and tests
   chromium            # the page's test in a real browser, headless
+  lintian             # checks the Debian packages as the distribution would
+  bash-completion     # runs the shell completion in its test
 )
 # npm comes with some builds of nodejs; Debian's own only when it is missing.
 command -v npm > /dev/null 2>&1 || packages+=(npm)

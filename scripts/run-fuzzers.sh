@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target of a fuzzing build, one after the other, each
 # for the given number of seconds, starting from the committed seed corpus.
 # New inputs go to <build>/corpus/<target>, crashes to <build>/artifacts/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # docs/libraries.md lists what each library and program links, as the build
 # does; the libraries it names as Qt-free reach no Qt module, directly or
 # through what they link, and the graph has no cycle.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test program lists the same readable names on every listing, and no
 # ctest name carries a dump of a case's bytes, so that a failing test's name
 # can be given back to `ctest -R` or `--gtest_filter`.

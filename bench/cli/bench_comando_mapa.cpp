@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis mapa --todos` as the user runs it: the whole process, from start
 // to exit, on the delivered data folder and on a synthetic folder whose
 // altitude grid is twice as fine each way (4x the cells), generated here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation behind `tormalis mapa --todos` on the delivered data folder:
 // all 48 networks at every grid cell inside the state, in blocks over all
 // cores, through each kernel this processor runs (the plain loops "escalar"

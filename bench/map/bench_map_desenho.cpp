@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map picture: the first drawing of about 500 municipalities (target
 // under 50 ms) and a repaint of the window from its cache (under 2 ms).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PontoNoEstado as every pointer move over the map makes it: one
 // pixel-to-point conversion and one search of the rs_lim layer. Target:
 // median under 200 us per call on an outline of at least 10,000 vertices.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the ten network files and the 800 x 954 altitude grid, against a
 // plain stream reader of the same grid. Target: the whole load at least ten
 // times faster than the stream reader's grid alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One 52-value table: 48 evaluations through Avaliar. Target: under 100 us.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pointer-move handler call of the query window on the delivered data:
 // pixel-to-point conversion, state lookup, grid lookup and the edits'
 // updates. Target: median under 1 ms, so tracking never lags the pointer.

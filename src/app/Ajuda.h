@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: the three requests the query window makes (contents,
 // keyword search, a topic by its context number) over a replaceable back end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flag of Rio Grande do Sul drawn from its legal geometry: 140 modules
 // high by 200 long, three diagonal bands and the white ellipse with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help's keyword search: type the first letters, pick a keyword, and the
 // help shows the place it names. Not modal: it stays beside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ImagemSobre.h"
 
 #include <QFont>
@@ -80,8 +81,7 @@ void DesenharTextos(QPainter& p) {
 
   p.setFont(Fonte(11));
   p.setPen(QColor(0x4A, 0x5A, 0x48));
-  const QString versao = QString::fromUtf8(TORMALIS_VERSAO);
-  if (!versao.isEmpty()) p.drawText(QPointF(30, 290), QString::fromUtf8("Versão ") + versao);
+  p.drawText(QPointF(30, 290), LinhaVersaoSobre());
   p.setPen(QColor(0x3C, 0x55, 0x3A));
   p.drawText(QPointF(30, 331), QString::fromUtf8("Clique ou pressione uma tecla para fechar."));
 }
@@ -117,6 +117,13 @@ QImage ImagemSobre() {
   DesenharFaixa(pintor, 140);
   DesenharBandeira(pintor);
   return imagem;
+}
+
+QString LinhaVersaoSobre() {
+  const QString versao = QString::fromUtf8(TORMALIS_VERSAO);
+  const QString licenca = QString::fromUtf8("Licença GPL-3.0 ou posterior");
+  if (versao.isEmpty()) return licenca;
+  return QString::fromUtf8("Versão ") + versao + QString::fromUtf8(" · ") + licenca;
 }
 
 }  // namespace tormalis

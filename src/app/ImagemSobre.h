@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box's picture, drawn by the program itself: its name, its
 // subject, the state's flag and its emblem.
 #include <QImage>
+#include <QString>
 
 namespace tormalis {
 
@@ -14,5 +16,9 @@ inline constexpr double kImagemSobreBandeiraY = 164.0;
 inline constexpr double kImagemSobreModulo = 1.05;
 
 QImage ImagemSobre();
+
+// The picture's line of version and licence: "Versão 0.1 · Licença GPL-3.0
+// ou posterior".
+QString LinhaVersaoSobre();
 
 }  // namespace tormalis

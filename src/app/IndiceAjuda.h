@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyword index of the HTML help document: the links of its
 // <ul class="indice"> list, each a keyword and the anchor it leads to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two web sites of the "&Ajuda" menu. The addresses are build settings;
 // the system's default handler opens them and its outcome is not reported.

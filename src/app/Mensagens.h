@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes of the program and its default error report. Every handler
 // runs through Protegido, so no exception ever reaches Qt's event loop.

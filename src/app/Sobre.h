@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: one borderless picture, closed by a click or a typed key.
 #include <QDialog>

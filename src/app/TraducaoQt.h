@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in Portuguese: the standard buttons, the print dialog, the
 // context menus of the edits. Debian ships them with Qt (qt6-translations-l10n).

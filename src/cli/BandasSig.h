@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a GIS needs to read a map band right: its unit for the period it
 // covers and a colour interpretation that no GIS takes for red, green and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress bar on one line of standard error, redrawn in place. Silent
 // when standard error is no terminal, so that logs and pipes stay clean.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a municipality of the list by a name typed on the command line,
 // ignoring case, accents, blanks and punctuation.

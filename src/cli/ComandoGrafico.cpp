@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis grafico`: the window's monthly chart of a query, as a file.
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis lote`: a CSV file of points, one query by coordinates per row.
 #include <cerrno>
 #include <filesystem>

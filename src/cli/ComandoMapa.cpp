@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis mapa`: one quantity of one month, or the whole table, over the
 // state's grid, as a GeoTIFF and optionally a picture.
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "cli/Argumentos.h"
@@ -39,8 +42,9 @@ constexpr const char* kAjudaMapa =
     "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas;\n"
     "o arquivo leva a versão do programa e o nome e a soma sha256 do conjunto\n"
     "de redes que calculou os valores.\n"
-    "Um mapa de uma banda ganha ao lado um estilo do QGIS (SAIDA.qml) com as\n"
-    "cores e a escala da figura.\n"
+    "Ao lado do GeoTIFF, um estilo do QGIS (SAIDA.qml) com as cores e a escala\n"
+    "da figura: a da banda do mapa, ou, com --todos, a do EI30 (F) anual, que o\n"
+    "QGIS então mostra como mapa e não como imagem colorida das bandas 1 a 3.\n"
     "\n"
     "  --grandeza    ke25-f, ke25-wm, ei30-f ou ei30-wm\n"
     "  --mes         1 a 12, ou anual\n"
@@ -164,9 +168,9 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
 
   const PastaDados pastaDados = PastaDadosDe(a, t);
   // Refused before anything is computed: the outputs (the QGIS style beside
-  // a one-band map among them) may not be one file, nor lie in the data folder.
+  // the map among them) may not be one file, nor lie in the data folder.
   std::vector<std::string> saidas = {tif};
-  if (bandas.size() == 1) saidas.push_back(CaminhoEstiloQgis(tif));
+  saidas.push_back(CaminhoEstiloQgis(tif));
   if (png) saidas.push_back(*png);
   VerificarDestinos({{}, pastaDados.Caminho(), saidas});
   // GDAL reads the file back while writing it: no device or pipe.
@@ -194,8 +198,12 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
 
 
   // One band is computed whole, for its picture and style; the whole table
-  // a strip at a time as the file is written.
+  // a strip at a time as the file is written, the range of the annual EI30
+  // (Foster) gathered on the way for the style.
   ValoresMapa valores;
+  const int bandaEstilo = IndiceBanda(12, 2);
+  double minimoEstilo = std::numeric_limits<double>::infinity();
+  double maximoEstilo = -std::numeric_limits<double>::infinity();
   if (bandas.size() == 1) {
     BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "calculando");
     valores = CalcularMapa(
@@ -213,10 +221,28 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
           arquivoTif, grade, bandas,
           [&](int32_t inicio, int32_t fim, float* faixa, std::size_t passo) {
             CalcularFaixa(grade, avaliador, bandas, inicio, fim, faixa, passo, threads);
+            const float* valoresEstilo = faixa + static_cast<std::size_t>(bandaEstilo) * passo;
+            const std::size_t base =
+                static_cast<std::size_t>(inicio) * static_cast<std::size_t>(grade.Colunas);
+            for (std::size_t i = grade.InicioLinha[static_cast<std::size_t>(inicio)];
+                 i < grade.InicioLinha[static_cast<std::size_t>(fim)]; ++i) {
+              const double v = valoresEstilo[grade.Celulas[i] - base];
+              minimoEstilo = std::min(minimoEstilo, v);
+              maximoEstilo = std::max(maximoEstilo, v);
+            }
           },
           opcoesTif, progresso);
     }
     barra.Concluir();
+  }
+  // The whole table: QGIS opens three or more bands as a colour picture of the
+  // first three whatever they hold; the style makes the file open as the
+  // annual EI30 map, in the single-band picture's colours over its range.
+  if (bandas.size() > 1) {
+    if (minimoEstilo > maximoEstilo) minimoEstilo = maximoEstilo = 0.0;
+    GravarArquivoAtomico(CaminhoEstiloQgis(tif),
+                         TextoEstiloQgis(minimoEstilo, maximoEstilo, GrandezaDaBanda(bandaEstilo).casas,
+                                         UnidadeBanda(bandaEstilo), bandaEstilo + 1));
   }
   // One band: the picture's scale, in the picture and in the QGIS style.
   if (bandas.size() == 1) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis relatorio`: the window's report of a query, written to a folder.
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of `tormalis`. Each takes the arguments after its name,
 // writes its answer to saida and its messages to erros (both UTF-8), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis ponto` and `tormalis municipio`: one query, as the window runs it.
 #include "cli/Argumentos.h"
 #include "cli/BuscaMunicipio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The query window's queries run from the command line: the same flows, the
 // same data folder, with InterfaceLinhaComando in the window's place. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/EstiloQgis.h"
 
 #include <charconv>
@@ -36,7 +37,8 @@ std::string Valor(double v) {
 
 }  // namespace
 
-std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::string& unidade) {
+std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::string& unidade,
+                            int banda) {
   std::string itens;
   for (int i = 0; i < kParadas; ++i) {
     const double fracao = static_cast<double>(i) / (kParadas - 1);
@@ -49,7 +51,8 @@ std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::
   return "<!DOCTYPE qgis PUBLIC 'http://mrcc.com/qgis.dtd' 'SYSTEM'>\n"
          "<qgis version=\"3.22.0\" styleCategories=\"AllStyleCategories\">\n"
          "  <pipe>\n"
-         "    <rasterrenderer type=\"singlebandpseudocolor\" band=\"1\" opacity=\"1\" alphaBand=\"-1\""
+         "    <rasterrenderer type=\"singlebandpseudocolor\" band=\"" + std::to_string(banda) +
+         "\" opacity=\"1\" alphaBand=\"-1\""
          " classificationMin=\"" + min + "\" classificationMax=\"" + max + "\" nodataColor=\"\">\n"
          "      <rasterTransparency/>\n"
          "      <minMaxOrigin>\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state map as a picture: each computed cell coloured on a ramp from the
 // band's smallest to its largest value, the state's outline over it, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state map as a GeoTIFF: one Float32 band per value computed, in
 // SIRGAS 2000 geographic degrees (EPSG:4674) on the altitude grid's own

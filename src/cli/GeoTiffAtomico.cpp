@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GeoTIFF written whole or not at all: GDAL writes into the temporary
 // file of an ArquivoAtomico, which then takes the target's name.
 #include <cerrno>

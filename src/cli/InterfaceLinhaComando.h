@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The query window's part in the query flows, played without a window: the
 // edits, the altitude box and the list selection are plain fields. What the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A batch of points from a CSV file: one query by coordinates per row, the
 // answers as CSV. A row that fails is reported in its own row and the batch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place a command asks for: a municipality by name (--municipio) or a
 // typed point (--lat, --lon, --alt), shared by the commands that take either.
 #pragma once

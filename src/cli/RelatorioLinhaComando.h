@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's report of a query written from the command line: the same
 // document and map picture, the map drawn off screen by the map window's

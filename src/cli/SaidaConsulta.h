@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One query's answer on standard output: the window's table, CSV or JSON.
 // Everything written is UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard output as a stream whose failures are kept: a write to a full
 // disk, a closed pipe or past a file-size limit is remembered with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of the altitude grid at which a state map is computed: each
 // cell's centre, the inputs the networks receive there and the cell's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values of the erosivity table over the state's grid cells, computed in
 // blocks over the machine's cores with the packed networks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which cells of a raster over the frame lie inside the state and off the
 // lagoon, from the map's own layers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The buffer a map is assembled in, strip by strip: large, reused, and
 // mapped with huge pages where the system allows, because touching tens of

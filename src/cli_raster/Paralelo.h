@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work split into blocks spread over the machine's cores.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/DadosGrafico.h"
 
 #include "query_core/EstadoConsulta.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the monthly chart shows: the table of one point, the point, and the
 // network set that computed it. Texts are Windows-1252, as the program holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monthly chart laid out in its own units, before any drawing: the title
 // with the place and its coordinates, the legend, a panel of paired bars per

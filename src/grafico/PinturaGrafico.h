@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monthly chart drawn: onto any painter, into a picture for the screen
 // and the clipboard, and into the bytes of a PNG, SVG or PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one reader of a coordinate or an altitude typed by a user or read from
 // a file (the command line, its batch files, the trainer's station tables),

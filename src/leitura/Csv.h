@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one CSV reader of the programs and tools, and the writer of CSV rows.
 //

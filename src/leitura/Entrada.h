@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an input file whole, within a limit: the programs parse an input
 // in memory, so its size is capped before it is read (a device or standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a run finds its data folder and its help document, the same way for
 // the window and the command line, wherever the programs lie: the folder the

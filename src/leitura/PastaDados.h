@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data folder of a run, decided once: "Dados" beside the executable, or
 // the folder the user named. It is handed down to whatever reads from it,

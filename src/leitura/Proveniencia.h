@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an output's numbers come from: the data folder's network set and the
 // program that ran it. Every output of a query names both, written by these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letters of Windows-1252 as a Portuguese reader sees them: a base letter
 // (or two, for æ, œ, ß, þ), an accent and a case. One table serves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitura/TextoVersao.h"
 
 #include "model/Cp1252.h"
@@ -5,16 +6,26 @@
 
 namespace tormalis {
 
+namespace {
+
+constexpr const char* kLicenca =
+    "Licen\xE7" "a GPLv3+: GNU GPL vers\xE3o 3 ou posterior <https://gnu.org/licenses/gpl.html>.\n"
+    "Software livre: voc\xEA pode alter\xE1-lo e redistribu\xED-lo. Sem garantia, na m\xE1xima\n"
+    "extens\xE3o permitida em lei.\n";
+
+}  // namespace
+
 std::string TextoVersao(const std::string& programa, const OrigensDados& origens) {
   const LocalizacaoDados dados = LocalizarDados(origens);
   std::string texto = programa + " " + VersaoPrograma() + "\n";
   if (!dados.encontrada)
-    return texto + Cp1252ParaUtf8("Conjunto de redes: pasta Dados n\xE3o encontrada. Procurada em:\n" +
-                                  dados.TextoProcurados() + "\n");
+    return texto +
+           Cp1252ParaUtf8("Conjunto de redes: pasta Dados n\xE3o encontrada. Procurada em:\n" +
+                          dados.TextoProcurados() + "\n" + kLicenca);
   const IdentidadeRedes id = IdentificarRedes(dados.pasta.ComSeparador());
   texto += Cp1252ParaUtf8("Conjunto de redes: " + id.Descricao()) + "\n";
   if (!id.aviso.empty()) texto += Cp1252ParaUtf8("Aviso: " + id.aviso) + "\n";
-  return texto + "Pasta de dados: " + dados.pasta.Caminho() + "\n";
+  return texto + "Pasta de dados: " + dados.pasta.Caminho() + "\n" + Cp1252ParaUtf8(kLicenca);
 }
 
 std::string LinhaRedes(const LocalizacaoDados& dados) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer of --version, the same for both programs: the program and its
 // version, the network set its data folder holds and where that folder is.
@@ -12,7 +13,7 @@ namespace tormalis {
 //   tormalis 0.1
 //   Conjunto de redes: Demonstração 1 (sha256 1a2b3c4d5e6f), conjunto de demonstração
 //   Pasta de dados: /usr/share/tormalis-rs/Dados
-// A missing data folder is a line of the answer, naming the places looked at.
+// and the licence in closing lines. A missing data folder is a line of the answer, naming the places looked at.
 std::string TextoVersao(const std::string& programa, const OrigensDados& origens);
 
 // "Redes: <set>" for the about box (Windows-1252); empty when the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a point's cell in the altitude grid. Row 0 lies at the northern
 // edge (LatMin), column 0 at the western edge (LonMax).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the nine-character DMS text ("29\xB035'00\"", degree
 // sign as the Windows-1252 byte 0xB0) and decimal degrees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rectangle of latitude and longitude that encloses the state, and the
 // extents of the altitude grid laid over it. Degrees are positive magnitudes:

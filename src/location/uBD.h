@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The municipalities of the query list, read from the binary file ERRS.bin:
 // byte 0 not interpreted, an unsigned little-endian record count at bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map window: 450 x 450 pixels showing a Mapa through the fixed frame.
 // It never zooms or pans. The picture is drawn once into a cache and drawn

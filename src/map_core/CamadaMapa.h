@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A layer of the map: a dataset drawn with one symbol, and the shape search
 // the lookups use.

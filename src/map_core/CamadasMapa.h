@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map's three layers and the three questions the program asks them.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map's layer stack. An added layer takes index 0 and the others move
 // down by one; index 0 is drawn on top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A connection to the data folder: the folder is opened as a vector data
 // source with the shapefile driver only, so the folder's other files are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One dataset of the data folder held in memory: its shapes with their
 // envelopes and its attribute values as Windows-1252 texts. The map reads it

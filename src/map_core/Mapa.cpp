@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_core/Mapa.h"
 
 #include "map_core/QuadroMapa.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map without its window: the layer stack, the enabled flag and the
 // pixel-to-point conversion of the fixed frame. The widget draws it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one handler of GDAL's own messages. GDAL writes its errors
 // and warnings (in English, "ERROR 1: ...") to standard error by default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed linear frame of the 450 x 450 map picture. The map is never zoomed
 // or panned, so these few numbers convert between degrees and map pixels both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing of the layer stack into the map picture, through the fixed frame:
 // the centre of pixel (x, y) is the map point of that pixel, so what is drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text matrix format shared by the network files and the altitude grid:
 // per matrix a header "rows columns" (the rest of its line ignored) followed

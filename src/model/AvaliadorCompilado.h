@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 48 networks packed once into contiguous arrays and evaluated for blocks
 // of points at a time, without a matrix allocated per step. A whole-state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 52 values of the erosivity table named for files: quantities, months
 // and their column and band names.

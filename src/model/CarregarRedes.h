@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading of the 48 networks and the altitude grid from the data folder.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts are single-byte Windows-1252 everywhere in the program; these two
 // conversions are used where a text comes from or goes to UTF-8 (GDAL

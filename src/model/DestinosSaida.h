@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files one run will write, checked before anything is written. An
 // output may not be one of the run's input files, may not lie inside the

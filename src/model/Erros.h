@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's exceptions. Every failure carries only a message, as the
 // window's default error report shows it.

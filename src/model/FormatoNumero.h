@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the program shows and writes them: the value rounded to a
 // number of decimals, thousands grouped, with the separators the caller

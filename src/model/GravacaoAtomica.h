@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files written whole or not at all. The content goes into a temporary file
 // in the target's own folder (unnamed where the file system allows it, so a

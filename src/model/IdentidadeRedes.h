@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which network set a data folder holds, and which program reads it: every
 // output names both, so a number can be traced to the files that made it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads and writes: a file is read into memory in one go and
 // parsed there; a file is written from one buffer, atomically. Failures

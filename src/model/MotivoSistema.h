@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's reason for a failed file operation, in Portuguese, for the
 // messages the user reads ("não há espaço livre no disco").

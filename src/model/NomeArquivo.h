@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names made from free text, such as a point's name in a batch file:
 // one name in the folder it is written to, whatever the text holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled with floating-point contraction on (see CMakeLists.txt): a * b + c
 // becomes one fused multiply-add where the instruction set has it.
 #include "model/NucleoVetorial.h"

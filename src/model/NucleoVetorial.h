@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vector kernels of the packed evaluator: one network over a block of
 // points, several points per instruction, the hidden layers kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behaviours of the original platform that the model relies on: text to
 // number conversions with their messages, floating-point error checks and

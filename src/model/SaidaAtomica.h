@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written as a stream (a batch's CSV, row by row), whole or not at
 // all: a std::ostream over ArquivoAtomico. A failed write sets the stream's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 52-value erosivity table of one point: index 4 x month + quantity for
 // months 0..11, annual sums of the four quantities at 48..51.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text of outside origin (a typed value, a file's field, a path) repeated
 // inside a message: control characters, which could move a terminal's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Element-wise transfer and scaling functions applied around the matrix
 // products of a network evaluation (the toolbox functions of the same names).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dense matrix of doubles on which the erosivity model works. A vector is a
 // one-column matrix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One trained feed-forward network with two hidden layers: weights, biases
 // and the limits that scale its inputs and outputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The query window, the program's main window: the map, the municipality
 // list, the coordinate inputs and the results tabs. Its handlers delegate to

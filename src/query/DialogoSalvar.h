@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the user saves a file the window writes: Qt's own save dialog (the
 // same on every platform, in Portuguese), opening in the folder last used

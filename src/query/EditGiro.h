@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The altitude box: an integer with up and down arrows, no range of its own,
 // steps of 1. Its value is its text read as a decimal integer, or 0 when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coordinate edit: six optional positions (a digit, "+" or "-") between
 // the fixed separators of a DMS text. The text read is always the nine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query window's part in the query flows: its list, edits, labels,
 // crosshair, results and the application-wide cursor.
 #include <QApplication>

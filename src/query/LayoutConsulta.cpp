@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the query window, where they stand and how they start.
 #include <QAction>
 #include <QApplication>

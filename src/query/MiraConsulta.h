@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The crosshair over the map: the vertical line Ex and the horizontal line
 // Ey on the window, above the map panel, and the two coordinate labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results tabs (PageControl1): one tab per month and one for the year,
 // each with the KE>25 and EI30 boxes for the equations of Foster (F) and of

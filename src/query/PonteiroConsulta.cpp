@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking the pointer over the map and picking a point with it. The shift
 // state and the button do not matter: a release of any button picks.
 #include "query/Consulta.h"

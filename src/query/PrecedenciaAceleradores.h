@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One meaning for each Alt+letter of a window. When a control of the window
 // (a button, or a label that leads to an input) and the menu bar claim the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of the current query out of the window: the monthly chart, the
 // table to the clipboard and the table as a spreadsheet's CSV file, each
 // naming the network set and the program as the command line's outputs do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monthly chart of the current query in its own modal window, with
 // "Copiar" (the picture to the clipboard) and "Salvar como..." (PNG, SVG or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point of the current query and its results, as the query window holds
 // them. A copyable value: a query can keep a copy and put it back when it

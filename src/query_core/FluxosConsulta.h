@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three ways of choosing a point (a municipality of the list, typed
 // coordinates, the pointer on the map) as flows free of any window toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the query flows ask of the user interface that runs them: the query
 // window, or a command-line tool that plays its part with its own means.

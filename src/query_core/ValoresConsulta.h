@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 13 x 4 values of one point as tables for other programs: a header,
 // then the twelve months and the year (NomesMeses), one column per

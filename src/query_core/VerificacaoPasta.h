@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data folder checked as a whole at start-up, beyond what the network
 // loader sees: each of the map's three datasets must be there, readable and

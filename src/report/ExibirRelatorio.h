@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The query window's report button: shows the report of the current query
 // in its own modal window, with the report outline on the map meanwhile.

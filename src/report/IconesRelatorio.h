@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report toolbar's two 16 x 16 pictures, drawn rather than shipped.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report window: writes the report of the query shown in the query
 // window, shows it and prints it.

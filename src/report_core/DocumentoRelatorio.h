@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report document "Relat.html": a fixed template of 250 lines filled with
 // the query's place, the map picture and the erosivity table, and one line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's map picture: the map's current picture with the current point
 // marked on it by a black disc, written beside the document.

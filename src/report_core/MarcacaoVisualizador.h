@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's rich-text engine reads a subset of HTML, stricter than browsers in
 // three places the report's markup relies on: a bare BORDER on a table (a

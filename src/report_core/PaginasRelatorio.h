@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report document as it is read on screen and on paper. One preparation
 // of the document and one layout of its pages serve every paged device: the

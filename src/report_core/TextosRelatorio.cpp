@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_core/TextosRelatorio.h"
 
 #include <QDate>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's fixed texts and the small text rules of its lines.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's view of a query state, with the crosshair's line positions
 // and the network set the values came from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "texto_qt/TextoQt.h"
 
 #include "model/Cp1252.h"

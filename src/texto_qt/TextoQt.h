@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one crossing between the program's Windows-1252 texts and Qt's strings.
 #include <QString>

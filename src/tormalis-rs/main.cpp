@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the application object, its title, the help file,
 // the query window as main window and the event loop.
 #include <QApplication>
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(tormalis::kTituloAplicacao));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tormalis::kTituloAplicacao));
   tormalis::InstalarTraducaoQt(aplicacao);
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tormalis-rs")));
+  QApplication::setDesktopFileName(QStringLiteral(TORMALIS_ID_APLICACAO));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TORMALIS_ID_APLICACAO)));
   // Qt has taken its own options out of argv by now.
   linha = LerLinha(argc, argv);
   if (!linha.erro.empty()) {

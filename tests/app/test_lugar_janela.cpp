@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window opens: the whole of it, frame included, on the screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "app/ImagemSobre.h"
 #include "app/Sobre.h"
+#include "model/IdentidadeRedes.h"
 
 using namespace tormalis;
 
@@ -69,6 +71,13 @@ TEST(Sobre, UmCliqueEncerraAExibicaoModal) {
   TFSobreErosividade caixa(nullptr);
   QTimer::singleShot(0, &caixa, [&] { QTest::mouseClick(Imagem(caixa), Qt::LeftButton); });
   EXPECT_EQ(caixa.exec(), QDialog::Rejected);
+}
+
+TEST(ImagemSobre, LinhaDaVersaoNomeiaALicenca) {
+  EXPECT_TRUE(LinhaVersaoSobre().endsWith(QString::fromUtf8("Licença GPL-3.0 ou posterior")))
+      << LinhaVersaoSobre().toStdString();
+  EXPECT_TRUE(LinhaVersaoSobre().startsWith(QString::fromUtf8("Versão ") +
+                                            QString::fromStdString(VersaoPrograma())));
 }
 
 TEST(ImagemSobre, MostraAsFaixasDaBandeiraEOBrasao) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Portuguese once the translation is installed: what the
 // user reads on the standard buttons, in the print dialog and in the context
 // menu of an edit.

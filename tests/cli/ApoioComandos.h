@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running `tormalis` in the test's process on a fixture data folder that is
 // written once for the whole test program.

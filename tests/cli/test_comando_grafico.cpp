@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis grafico` and `tormalis lote --graficos`: the monthly chart of a
 // query as a file, named and placed as the user asked.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis lote`: good and bad rows, header or none, file or standard output.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis mapa`: the GeoTIFF opened again through GDAL, and the picture.
 #include <QImage>
 #include <cstring>
@@ -157,6 +158,21 @@ TEST_F(ComandoMapa, TodasAsCamadas) {
   EXPECT_EQ(tif->GetRasterBand(2)->GetColorInterpretation(), GCI_Undefined);
   EXPECT_EQ(tif->GetRasterBand(3)->GetColorInterpretation(), GCI_Undefined);
   EXPECT_NE(tif->GetRasterBand(52)->GetMetadataItem("STATISTICS_MEAN"), nullptr);
+  // QGIS shows three or more bands as a colour picture of bands 1 to 3; the
+  // style beside the file opens it as the annual EI30 (F) map instead, over
+  // that band's own range.
+  const std::string estilo = teste::LerArquivoInteiro(Arquivo("t.qml"));
+  EXPECT_NE(estilo.find("type=\"singlebandpseudocolor\" band=\"51\""), std::string::npos) << estilo;
+  EXPECT_STREQ(tif->GetRasterBand(51)->GetDescription(), "ei30_f_anual");
+  const auto atributo = [&](const std::string& nome) {
+    const auto inicio = estilo.find(nome + "=\"") + nome.size() + 2;
+    return std::stod(estilo.substr(inicio, estilo.find('"', inicio) - inicio));
+  };
+  EXPECT_FLOAT_EQ(atributo("classificationMin"),
+                  std::stod(tif->GetRasterBand(51)->GetMetadataItem("STATISTICS_MINIMUM")));
+  EXPECT_FLOAT_EQ(atributo("classificationMax"),
+                  std::stod(tif->GetRasterBand(51)->GetMetadataItem("STATISTICS_MAXIMUM")));
+  EXPECT_NE(estilo.find("ano-1"), std::string::npos);
 
   const auto [c, l] = Celula(teste::kPontoLeste);
   const TabelaErosividade tabela = TabelaDaCelula(c, l);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis ponto` and `tormalis municipio` on the fixture data folder.
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -350,8 +351,10 @@ TEST(Tormalis, VersaoComOConjuntoDeRedesEAPastaDeDados) {
   const auto r = Rodar({"--version"});
   EXPECT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
-  // The fixture set has no identity file: a warning line says so before the folder.
-  ASSERT_EQ(linhas.size(), 4u) << r.saida;
+  // The fixture set has no identity file: a warning line says so before the
+  // folder; the licence closes.
+  ASSERT_EQ(linhas.size(), 7u) << r.saida;
+  EXPECT_EQ(linhas[4].rfind("Licença GPLv3+: GNU GPL versão 3 ou posterior", 0), 0u) << r.saida;
   EXPECT_EQ(linhas[0], std::string("tormalis ") + VersaoPrograma());
   EXPECT_EQ(linhas[2].rfind("Aviso: ", 0), 0u);
   EXPECT_EQ(linhas[1].rfind("Conjunto de redes: ", 0), 0u);

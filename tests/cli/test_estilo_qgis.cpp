@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QGIS style beside a single-band map: the picture's ramp over its range.
 #include <QColor>
 #include <QXmlStreamReader>
@@ -43,6 +44,17 @@ TEST(EstiloQgis, RampaDaFiguraDoMenorAoMaiorValor) {
   EXPECT_EQ(paradas.back().cor, QColor(CorRampa(1.0)).name());
   EXPECT_EQ(paradas.back().rotulo, QStringLiteral("9.400"));
   for (std::size_t i = 1; i < paradas.size(); ++i) EXPECT_GT(paradas[i].valor, paradas[i - 1].valor);
+}
+
+TEST(EstiloQgis, NaBandaPedida) {
+  for (int banda : {1, 51}) {
+    int lida = 0;
+    QXmlStreamReader xml(QByteArray::fromStdString(TextoEstiloQgis(1.0, 2.0, 0, "u", banda)));
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("rasterrenderer"))
+        lida = xml.attributes().value("band").toInt();
+    EXPECT_EQ(lida, banda);
+  }
 }
 
 TEST(EstiloQgis, AoLadoDoGeoTiff) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool against the query window on the same data folder: the same table
 // for the same point, the same report document and picture, the same chart
 // and the same exported table for the same query.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output whose failed writes are kept and told.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small output helpers: the progress bar, the shortest number text, band names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed networks against Avaliar on the delivered data folder: at every
 // municipal seat of the list and at a sample of the state's grid cells.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state grid: its frame, the network inputs of the cell centres and the
 // cells inside the state, against the map's own point lookups.
 #include <gtest/gtest.h>

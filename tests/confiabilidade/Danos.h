@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ways a file of the data folder can be damaged, applied to a copy of it.
 #include <filesystem>

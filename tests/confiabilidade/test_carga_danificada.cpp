@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network loader on a folder with one damaged file: it records what it
 // met, never throws and never allocates what a damaged size claims.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile typing into the query window: signs and blanks in every position
 // of the coordinate edits, altitude texts that are no integer or do not fit
 // in 32 bits, and coordinates at each bound of the state's frame and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole query window on a copy of the fixture data folder with one file
 // damaged: it starts with the messages of its start-up, answers one query by
 // coordinates and makes one report, without crashing, hanging or writing

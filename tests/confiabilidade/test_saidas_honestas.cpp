@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outputs that never lose data and never lie: one case for each way a
 // careless user or an attacker was seen to lose data or get a false answer,
 // each on a small fixture, plus runs of the real program killed midway.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the data folder's builders.
 #include <gtest/gtest.h>
 

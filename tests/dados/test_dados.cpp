@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed data folder Dados, read with the program's own readers.
 #include <gdal_priv.h>
 #include <gtest/gtest.h>

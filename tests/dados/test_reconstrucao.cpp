@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `make dados` must give back the committed Dados byte for byte: the
 // builders run into a temporary folder and every file they write is compared.
 #include <gtest/gtest.h>

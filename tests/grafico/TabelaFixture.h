@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point with round values, easy to check by eye: EI30 by Foster grows by
 // 100 a month from January (100.4 ... 1200.4), by Wagner & Massambani it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly chart as files: the same picture in PNG, SVG and PDF, each
 // read back the way its reader reads it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly chart's layout on a fixture table: bars as tall as their
 // values, the shares of the year, every label a reader needs.
 #include <gtest/gtest.h>

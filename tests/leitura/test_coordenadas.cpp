@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of typed coordinates and altitudes: every form the command
 // line and the trainer's station tables accept, and one set of messages.
 #include <gtest/gtest.h>

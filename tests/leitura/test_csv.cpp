@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one CSV reader and the CSV row writer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitura/LocalizarDados.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ TEST(TextoVersao, SemPastaDeDadosDizOndeProcurou) {
                        arvore.Em("raiz/bin/Dados") + " (ao lado do programa)"),
             std::string::npos)
       << texto;
+  EXPECT_NE(texto.find("\nLicença GPLv3+: GNU GPL versão 3 ou posterior"), std::string::npos) << texto;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers, accent folding, capped input files and the data folder.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building matrices from literal rows in the model's tests.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed networks against the per-point evaluation they replace.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, and the checks on a run's outputs.
 #include <gtest/gtest.h>
 

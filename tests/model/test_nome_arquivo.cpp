@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names made from the names of a batch's points.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No value that is not finite or beyond what the outputs carry ever leaves
 // the model as a number; the per-point and the packed evaluations agree on
 // every network the loader accepts, maxt = mint included.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the installation tests: checks on a tree installed under a root.
 
 falha() { echo "FALHOU: $*" >&2; exit 1; }

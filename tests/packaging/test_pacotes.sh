@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make package's .deb files: their fields, then both unpacked (dpkg -x) into a
 # scratch root and the programs run from there. Arguments: the build folder
 # and the install prefix.
@@ -20,6 +21,25 @@ grep -qF "tormalis-rs-data (= $versao)" <<<"$depende" || falha "dependências se
 grep -q "fonts-liberation2" <<<"$depende" || falha "dependências sem a fonte da janela: $depende"
 [[ $(dpkg-deb -f "$dados" Architecture) == all ]] || falha "dados não são 'all'"
 ! dpkg-deb -c "$programas" | grep -q "/Dados/" || falha "dados no pacote dos programas"
+for deb in "$programas" "$dados"; do
+    pacote=$(dpkg-deb -f "$deb" Package)
+    conteudo=$(dpkg-deb -c "$deb")
+    for f in copyright changelog.Debian.gz; do
+        grep -q " \./usr/share/doc/$pacote/$f$" <<<"$conteudo" || falha "$pacote sem $f"
+    done
+done
+[[ $(dpkg-deb -f "$programas" Maintainer) == "$(dpkg-deb -f "$dados" Maintainer)" ]] || falha "mantenedores"
+
+# As the distribution checks a package: neither an error nor a warning
+# (informational notes pass), the hardening of the programs among them.
+if command -v lintian >/dev/null; then
+    relatorio=$(lintian --no-tag-display-limit "$programas" "$dados" 2>&1) || true
+    echo "$relatorio"
+    ! grep -q '^[EW]: ' <<<"$relatorio" || falha "lintian"
+    ! grep -q 'hardening' <<<"$relatorio" || falha "lintian: endurecimento"
+else
+    falha "lintian não está instalado (scripts/install-deps.sh)"
+fi
 
 raiz=$pacotes/raiz
 dpkg -x "$programas" "$raiz"

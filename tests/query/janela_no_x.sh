@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program as a person meets it, on a real X server with a window
 # manager: pick "Santa Maria" from the list, type a point into the three
 # boxes, press "Calcular", click the map, open the report after each query and

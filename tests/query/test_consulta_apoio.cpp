@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/query/test_consulta_apoio.h"
 
 #include <QTimer>

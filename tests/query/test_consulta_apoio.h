@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the query window's tests: a window on a fixture data folder,
 // the messages it shows, and pointer events on its map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query window as a person uses it: every click goes to the top-level
 // window at a point, and Qt finds the control under it as it does for a real
 // pointer; every key goes to the window and through its shortcuts. A control

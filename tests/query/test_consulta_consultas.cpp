@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queries by municipality and by typed coordinates, with their errors.
 #include <gtest/gtest.h>
 

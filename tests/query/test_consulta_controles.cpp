@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own controls alone: the coordinate edit, the altitude box,
 // the results tabs and the crosshair.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query window's start-up on a data folder, its close and its keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A point on the Lagoa dos Patos, typed or picked on the map: the same
 // notice, the same all-zero table, and a report that names no municipality.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query window as created: controls, captions, states, menu, keys.
 #include <gtest/gtest.h>
 

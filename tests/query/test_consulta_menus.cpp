@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report button and menu item, the about box and the hidden help items.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking the pointer over the map and picking a point with a release.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values out of the window through the "Relatório" menu: the chart
 // window with its copy and save buttons, and the CSV export, each through
 // the dialogs a person meets.

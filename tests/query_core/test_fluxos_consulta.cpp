@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query flows' outcome, read by the caller rather than off the user
 // interface, on the fixture data folder: the three ways of choosing a point,
 // the lagoon and the points in no municipality.

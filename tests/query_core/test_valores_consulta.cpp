@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of a point as tables for other programs, read back as a
 // spreadsheet set to Brazilian Portuguese reads them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder checked as a whole: the three datasets and the grid's
 // proportions over the frame.
 #include <gtest/gtest.h>

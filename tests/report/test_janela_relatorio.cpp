@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: its one activation, the files it leaves, the map layer
 // it borrows and its printing.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The query state of the golden report and map pictures made to measure.
 #include <QColor>

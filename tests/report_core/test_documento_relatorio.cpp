@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report document: the golden file, its value rules, its picture
 // reference and its failures.
 #include <gtest/gtest.h>

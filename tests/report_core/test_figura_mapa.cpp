@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map picture of the report: its size texts and the marked point.
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's pages: the document prepared as a reader gets it and laid out
 // on a paged device, here a PDF file rendered back into pictures.
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's small text rules: altitude, escaping, date and picture size.
 #include <QDate>
 #include <QString>

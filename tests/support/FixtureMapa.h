@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small data folder for the map, written through OGR: a square state, the
 // lagoon inside it and two municipalities with accented names, a gap strip

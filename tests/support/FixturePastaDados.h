@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole data folder for the query window: the fixture networks, the
 // altitude grid, the map's shapefiles and a locality file whose entry 306

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder of plausible, random networks and a smooth altitude grid,
 // for tests that need the model loaded without the delivered data.

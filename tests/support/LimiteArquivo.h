@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full disk, as a process meets it: while the limit lives, no file of this
 // process grows past the size given, and a write beyond it fails with EFBIG

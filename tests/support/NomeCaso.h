@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the cases of a parameterised suite: they say what the case is and
 // stay the same from one listing to the next, so that `ctest -R` finds them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of a PDF file as a reader sees them: rendered by pdftoppm
 // (poppler-utils) into pictures, and compared pixel by pixel. For tests that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the program given links Qt Widgets or Qt PrintSupport: among the
 # libraries the build links it with, followed through the project's own
 # libraries (the build's link lines, "target: what it links" a line), or

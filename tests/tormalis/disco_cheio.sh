@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The report with --pdf onto a disk that fills up at the PDF: a small tmpfs
 # where the document and the picture fit and the PDF does not. The tool must
 # say which file it could not write, end with status 1, and leave no PDF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The altitude grid: ETOPO5 corrected with the IBGE 2010 surveyed altitudes.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Simplification of a polygon coverage (neighbours that share their borders)
 // that keeps the borders shared: every border is simplified once, as one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ETOPO5 relief resampled onto the altitude grid of the frame.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The IBGE municipal mesh: the 497 municipalities and the two lagoons, by code.
 #include <ogr_geometry.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alphabetical order of Windows-1252 names as a Portuguese reader expects it:
 // letters first without accents and case ("Água Santa" among the A's), then

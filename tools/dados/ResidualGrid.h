@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spreading the differences between surveyed and gridded altitudes over the
 // grid.

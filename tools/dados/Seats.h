@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The municipal seats: their DMS texts, their surveyed altitudes and the
 // records of the locality file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the map's polygon datasets as ESRI shapefiles in SIRGAS 2000
 // geographic degrees, with UTF-8 text attributes (declared in the .cpg).

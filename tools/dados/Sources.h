@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The source tables of the data folder, read through GDAL's CSV driver.
 // Degrees are positive magnitudes: latitudes south, longitudes west.

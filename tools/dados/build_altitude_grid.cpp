@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the altitude grid rs_alt.txt: ETOPO5 resampled to the frame's cells
 // of 30 arc-seconds, corrected with the IBGE 2010 surveyed altitudes.
 // Usage: build_altitude_grid <source folder> <output file>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the locality file ERRS.bin from the IBGE municipality list.
 // Usage: build_localities <source folder> <output file>
 #include <exception>

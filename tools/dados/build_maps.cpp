@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the map's datasets rs_munic, rs_lim and rs_lagoaDosPatos from the
 // IBGE municipal mesh, simplified below what the map can show.
 // Usage: build_maps <source folder> <output folder>

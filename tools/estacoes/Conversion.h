@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Monthly EI30 from rainfall normals, calibrated on the pluviograph studies:
 // the Campinas equation (Lombardi Neto & Moldenhauer, 1992) weighted by a

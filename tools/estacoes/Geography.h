@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Distances on the ground for the calibration: between points, and from a
 // point to the Atlantic shore of the state.

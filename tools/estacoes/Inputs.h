@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the calibrated station table is made from: the INMET rainfall
 // normals of the stations inside the frame, the measured towns of the

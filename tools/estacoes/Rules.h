@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The published equations behind the demonstration station table, and the
 // ratio rules that make the other three quantities from a month's EI30

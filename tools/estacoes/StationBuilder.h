@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demonstration station table: monthly targets at the INMET normals
 // stations by the calibrated conversion, and the measured towns themselves at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leave-one-out over the measured towns: each training town is left out of
 // the calibration and of the training table in turn, the networks are

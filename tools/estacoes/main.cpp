@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // estacoes: builds the demonstration station table that the network trainer
 // reads: the INMET rainfall normals turned into monthly EI30 by a conversion
 // calibrated on the pluviograph studies, and the measured towns themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // validacao: leave-one-out over the measured towns of the pluviograph
 // studies. Each training town is left out of the calibration and of the
 // training table in turn; the EI30 (Foster) networks are trained on the rest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A station's coordinate as the program sees it: the network input it makes
 // of the nine-character DMS text it hands to the networks. The text itself

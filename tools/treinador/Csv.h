@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The station tables read line by line: a view over the shared CSV reader
 // (leitura/Csv.h) for tables of one record per line, comma-separated, double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A trained 3-S1-S2-1 network as the trainer holds it: tansig hidden layers,
 // a linear output, min-max scaling of inputs and target into [-1, 1].

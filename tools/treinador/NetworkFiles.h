@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trained networks as the program's ten network files, and the proof that
 // the program reads them back to the same predictions.

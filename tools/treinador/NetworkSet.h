@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Training all 48 networks of a station table and reporting their errors.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The municipal seats as the program evaluates them: ERRS.bin's DMS texts and
 // the altitude of each seat's cell in rs_alt.txt.

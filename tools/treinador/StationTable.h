@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainer's input: one row per station with its coordinates, altitude and
 // the 48 monthly targets in the order of the erosivity table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitting one network to the stations: Levenberg-Marquardt on the sum of
 // squared errors in the scaled space plus a weight penalty, from several

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // treinador: fits the 48 erosivity networks to a station table and writes the
 // ten network files the program reads.
 #include <algorithm>
