@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of rainfall series and what is computed from it, for
 // intervals and breakpoints, with the first byte choosing the options. For
 // any bytes: an Erro or a result; pieces come in time order without

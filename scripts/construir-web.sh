@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page into BUILD/web: the core compiled to WebAssembly
 # (BUILD/web-wasm), the data folder's networks, municipalities, altitude
 # grid (compact) and map layers (GeoJSON from the shapefiles, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small static server of the built page, on this machine only:
 //   node servir.mjs PASTA [PORTA]   (port 0 picks a free one; the address is printed)
 import { createServer } from 'node:http';

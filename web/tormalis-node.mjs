@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's `ponto` and `municipio` over the WebAssembly module, for
 // checking that the page gives what `tormalis` gives:
 //   node tormalis-node.mjs ponto --lat LAT --lon LON [--alt M] [--formato csv] [--planilha]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis chuvas` as the user runs it, on ten years of 1-minute records
 // (5.26 million rows, about 100 MB) generated here: the whole process, from
 // start to exit, its wall time and peak memory taken from the child itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's query time under node, after load: a municipality, a typed
 // point and a map pick, each repeated. The page's budget is 5 ms a query.
 //   node bench_consulta.mjs PASTA_DA_PAGINA

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Erosivity measured from a rainfall series: the series read as a stream,
 // cut into storms, and gathered by month and year.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates and times of a rainfall series as whole minutes on one clock,
 // counted from 1970-01-01 00:00 of that clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kinetic energy of rain per millimetre from the rain's intensity, by the
 // equations the erosivity studies of the state use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time zone a series in UTC is read in: months, days and the storms'
 // times are counted on the local clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storms and rain gathered by month and year on the local clock, the
 // coverage of every month by records, and the long-term monthly means.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader of a rainfall series: a CSV of timestamps and depths, read a
 // block at a time so that a series of millions of rows is never held whole,

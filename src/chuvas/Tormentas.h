@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storms cut out of a series of pieces and measured: depth, the largest
 // 15- and 30-minute depths, and for each energy equation the kinetic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis chuvas`: erosivity measured from the user's own rainfall
 // records, and set beside the networks' values for the place when asked.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Doubles read from and written to text, with the semantics of std::from_chars
 // and std::to_chars. Every such conversion of the program goes through here:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SHA-256 of a stream of bytes, the one interface behind every checksum of
 // the program: OpenSSL's libcrypto in the native build, the plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The municipality list. Its type-ahead reads names as a person types them:
 // case and accents do not matter, so "Sao Borja" finds São Borja.

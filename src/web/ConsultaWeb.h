@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The queries of the page and of its command-line twin over the WebAssembly
 // module: a municipality of the list, a typed point, a point picked on the

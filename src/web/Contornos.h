@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map's polygons for the lookups of the page, where there is no GDAL: the
 // shapes of one dataset as rings of points (x east, y north, in the data's

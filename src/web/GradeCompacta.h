@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The altitude grid in a compact form for the page's first load: its values
 // in tenths of a metre, each the difference from its western neighbour, as

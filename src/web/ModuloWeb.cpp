@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly module's interface for the page and the node program: a
 // few functions taking and giving plain JavaScript values. Texts cross as
 // UTF-8; errors come back as { erro: "mensagem" }, never as exceptions.

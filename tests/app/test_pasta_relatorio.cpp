@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window program writes its report: beside itself only in a
 // folder of the user's own, never in an installed program's folder.
 #include <gtest/gtest.h>

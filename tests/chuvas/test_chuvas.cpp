@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Erosivity from rainfall records: energies, storms worked by hand, the
 // rules of separation and of erosive storms at their edges, months, gaps,
 // the reader's errors and the files' texts.

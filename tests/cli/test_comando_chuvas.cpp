@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis chuvas`: erosivity measured from a rainfall series, its files,
 // the comparison with the networks for a place, and the runs it refuses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's conversions, which the WebAssembly build uses, held to the
 // standard library's on the texts and values the program meets.
 #include <gtest/gtest.h>

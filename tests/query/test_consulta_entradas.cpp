@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person types or chooses stays until a query uses it, and the
 // window shows values only for a point it computed, naming its place.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's module against the command line: for each case of the table,
 // `tormalis ponto|municipio --formato csv` and the node program over the
 // WebAssembly module must write the same bytes and end with the same status.

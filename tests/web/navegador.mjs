@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's chromium, headless, as a user meets it: served from
 // this machine, a municipality picked by typing, a point typed, the map
 // clicked, a shared link opened, the CSV exported and read back against the

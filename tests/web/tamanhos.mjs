@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first load's budget: every file the page fetches when first opened,
 // counted as a server sends it compressed (gzip; the .gz data as they are),
 // at most 1.5 MB in all.

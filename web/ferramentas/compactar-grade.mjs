@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The altitude grid's compact form for the page, made by the module itself
 // from the grid's text: node compactar-grade.mjs PASTA_DO_MODULO rs_alt.txt rs_alt.tgc
 import { readFileSync, writeFileSync } from 'node:fs';

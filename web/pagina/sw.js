@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's own files, so that it opens and computes with no network
 // after the first visit. A new build changes the version and replaces them.
 const VERSAO = 'tormalis-__VERSAO__';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the module and its data, shared by the page and the node
 // program: each hands over how it reads a file of the data folder (already
 // decompressed). The files go into the module's own file system, where the

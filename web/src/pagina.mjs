@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the municipality list, typed coordinates, the map, the 52 values
 // on tabs, the chart, and the copies, files and links of a result. Every
 // number comes from the module; this script only shows what it answers.
