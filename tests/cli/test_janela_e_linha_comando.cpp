@@ -208,12 +208,14 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
                          "imagemRS.bmp\n" + pastaFerramenta.Texto() + "Relat.pdf\n");
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
   CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
-  // Both close with the line naming the data folder's networks and the program.
+  // Both close with the line naming the data folder's networks and the
+  // program, then the units' line.
   const std::string redes =
       LinhaProveniencia(ProvenienciaDaPasta(PastaFixture().Texto() + "Dados/"));
   EXPECT_NE(redes.find(SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12)), std::string::npos);
-  EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) + "</FONT>\r\n</BODY>\r\n"),
+  EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) + "</FONT>\r\n<BR><FONT SIZE=2>Unidades:"),
             std::string::npos);
+  EXPECT_NE(janela.documento.find(" no ano.</FONT>\r\n</BODY>\r\n"), std::string::npos);
   const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (programa.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QProcess pdftotext;
@@ -225,7 +227,8 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
   const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput())
                             .normalized(QString::NormalizationForm_KC)
                             .simplified();
-  EXPECT_TRUE(texto.endsWith(ParaQString(redes))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(ParaQString(redes) + QStringLiteral(" Unidades:"))) << texto.toStdString();
+  EXPECT_TRUE(texto.endsWith(QStringLiteral("no ano."))) << texto.toStdString();
 }
 
 TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {

@@ -117,7 +117,8 @@ TEST_F(Consultas, CoordenadasDigitadasMostradasComoDigitadasECalculadasNaFormaNo
   Calcular(lat, lon, 300);
   ASSERT_TRUE(mensagens.lista.empty()) << mensagens.lista[0].texto;
   const EstadoConsulta& estado = janela->Estado();
-  EXPECT_EQ(estado.Latitude(), DMS(29, 34, 59));
+  // The normal form keeps the typed second (29°35'00" once became 29°34'59").
+  EXPECT_EQ(estado.Latitude(), DMS(29, 35, 0));
   EXPECT_EQ(estado.Longitude(), DMS(55, 15, 0));
   EXPECT_EQ(estado.LatitudeRelat(), lat);
   EXPECT_EQ(estado.LongitudeRelat(), lon);
@@ -131,7 +132,7 @@ TEST_F(Consultas, CoordenadasDigitadasMostradasComoDigitadasECalculadasNaFormaNo
   EXPECT_EQ(janela->MiraX(), LongitudeParaX(55.25));
 
   TabelaErosividade esperada;
-  CalcularErosividadeRede(DMS(29, 34, 59), DMS(55, 15, 0), 300, janela->Redes().Redes,
+  CalcularErosividadeRede(DMS(29, 35, 0), DMS(55, 15, 0), 300, janela->Redes().Redes,
                           TConsulta(), esperada);
   EXPECT_EQ(estado.Erosividade(), esperada);
   EXPECT_EQ(TextoCaixa(*janela, 2), FormatarNumero(esperada[2], 0, kSeparadoresBrasil));
