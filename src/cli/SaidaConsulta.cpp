@@ -89,25 +89,12 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
 
 void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p,
                  const FormatoCsv& formato) {
-  std::vector<LinhaCsv> linhas = LinhasCsvValores(r.Estado.Erosividade(), r.Lagoa, formato, p);
   // The place, as a batch's rows carry it, so that the file says what it
-  // describes: its municipality, the degrees (negative south and west, as
-  // GIS software takes them), the texts the networks got and the altitude.
+  // describes.
   const EstadoConsulta& e = r.Estado;
-  const LinhaCsv colunas = {"local",          "latitude_graus", "longitude_graus",
-                            "latitude_rede",  "longitude_rede", "altitude_usada"};
-  const LinhaCsv lugar = {r.MunicipioEncontrado ? Utf8(e.Localidade()) : std::string(),
-                          formato.Numero(TextoCurto(-e.LatGraus())),
-                          formato.Numero(TextoCurto(-e.LonGraus())),
-                          Utf8(e.Latitude()),
-                          Utf8(e.Longitude()),
-                          std::to_string(r.Altitude)};
-  saida << formato.Inicio();
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
-    const LinhaCsv& extra = i == 0 ? colunas : lugar;
-    linhas[i].insert(linhas[i].end(), extra.begin(), extra.end());
-    saida << formato.Linha(linhas[i]);
-  }
+  const LinhaCsv lugar =
+      CamposLugarCsv(e, r.MunicipioEncontrado ? Utf8(e.Localidade()) : std::string(), std::to_string(r.Altitude), formato);
+  saida << DocumentoCsvValores(e.Erosividade(), r.Lagoa, formato, p, &lugar);
 }
 
 void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p) {

@@ -51,10 +51,11 @@ void TFConsulta::ExportarCsvClick() {
   // On the lagoon the window shows zeros; the file, as the command line's,
   // leaves the values empty.
   const bool lagoa = Estado().AltitudeM() == kAltitudeSemDados;
+  const FormatoCsv formato = FormatoCsv::Planilha();
   const LugarValores lugar = Lugar();
-  GravarArquivoAtomico(*caminho, DocumentoCsvValores(Estado().Erosividade(), lagoa, FormatoCsv::Planilha(),
-                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador()),
-                                                     &lugar));
+  const LinhaCsv campos = CamposLugarCsv(Estado(), lugar.municipio, lugar.altitude, formato);
+  GravarArquivoAtomico(*caminho, DocumentoCsvValores(Estado().Erosividade(), lagoa, formato,
+                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador()), &campos));
 }
 
 }  // namespace tormalis

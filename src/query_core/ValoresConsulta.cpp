@@ -80,24 +80,40 @@ std::string TextoLugar(const LugarValores& lugar) {
   return texto;
 }
 
+LinhaCsv ColunasLugarCsv() {
+  return {"local", "latitude_graus", "longitude_graus", "latitude_rede", "longitude_rede", "altitude_usada"};
+}
+
+LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio, const std::string& altitude,
+                        const FormatoCsv& formato) {
+  return {municipio,
+          formato.Numero(TextoExato(-estado.LatGraus())),
+          formato.Numero(TextoExato(-estado.LonGraus())),
+          Cp1252ParaUtf8(estado.Latitude()),
+          Cp1252ParaUtf8(estado.Longitude()),
+          altitude};
+}
+
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
                                        const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                       const LugarValores* lugar) {
+                                       const LinhaCsv* lugar) {
   std::vector<LinhaCsv> linhas{{"mes"}};
   for (const Grandeza& g : Grandezas) linhas[0].emplace_back(g.coluna);
   linhas[0].emplace_back("situacao");
-  if (lugar) linhas[0].insert(linhas[0].end(), {"municipio", "latitude", "longitude", "altitude_m"});
   const LinhaCsv colunas = ColunasProveniencia();
   linhas[0].insert(linhas[0].end(), colunas.begin(), colunas.end());
+  if (lugar) {
+    const LinhaCsv colunasLugar = ColunasLugarCsv();
+    linhas[0].insert(linhas[0].end(), colunasLugar.begin(), colunasLugar.end());
+  }
   const LinhaCsv campos = CamposProveniencia(proveniencia);
   for (int periodo = 0; periodo < 13; ++periodo) {
     LinhaCsv linha{NomePeriodo(periodo)};
     for (int q = 0; q < 4; ++q)
       linha.push_back(lagoa ? std::string() : formato.Numero(TextoExato(Valor(tabela, periodo, q))));
     linha.emplace_back(lagoa ? "lagoa" : "ok");
-    if (lugar)
-      linha.insert(linha.end(), {lugar->municipio, lugar->latitude, lugar->longitude, lugar->altitude});
     linha.insert(linha.end(), campos.begin(), campos.end());
+    if (lugar) linha.insert(linha.end(), lugar->begin(), lugar->end());
     linhas.push_back(std::move(linha));
   }
   return linhas;
@@ -105,7 +121,7 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
 
 std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
                                 const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                const LugarValores* lugar) {
+                                const LinhaCsv* lugar) {
   std::string documento = formato.Inicio();
   for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato, proveniencia, lugar))
     documento += formato.Linha(linha);

@@ -32,22 +32,34 @@ LugarValores LugarDaConsulta(const EstadoConsulta& estado);
 // municipality given as "fora de qualquer município" when there is none.
 std::string TextoLugar(const LugarValores& lugar);
 
-// The table of `tormalis ponto --formato csv` (and --planilha) and of the
-// window's "Exportar CSV...": columns mes, ke25_f, ke25_wm, ei30_f, ei30_wm,
-// situacao (UTF-8), each value in its shortest exact text with the format's
-// decimal sign, then the provenance columns (ColunasProveniencia), the same
-// on every row. On the lagoon the values are empty and the situation "lagoa"
-// (else "ok"): the networks are not meant for water.
-// With a place, four columns municipio, latitude, longitude and altitude_m
-// stand between situacao and the provenance columns, the same on every row.
+// The columns naming the place in a CSV of one point, as a batch's rows
+// carry it: local (the municipality, empty when there is none),
+// latitude_graus and longitude_graus (negative south and west, as GIS
+// software takes them), latitude_rede and longitude_rede (the texts the
+// networks got) and altitude_usada (whole metres).
+LinhaCsv ColunasLugarCsv();
+
+// Their fields for the query state's point, the municipality and altitude
+// given as the caller knows them (UTF-8).
+LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio, const std::string& altitude,
+                        const FormatoCsv& formato);
+
+// The table of `tormalis ponto --formato csv` (and --planilha), of the
+// window's and the page's "Exportar CSV": columns mes, ke25_f, ke25_wm,
+// ei30_f, ei30_wm, situacao (UTF-8), each value in its shortest exact text
+// with the format's decimal sign, then the provenance columns
+// (ColunasProveniencia), the same on every row. On the lagoon the values are
+// empty and the situation "lagoa" (else "ok"): the networks are not meant for
+// water. With a place (CamposLugarCsv), its columns come last, the same on
+// every row.
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
                                        const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                       const LugarValores* lugar = nullptr);
+                                       const LinhaCsv* lugar = nullptr);
 
 // The whole file: the format's start, then every row with its line break.
 std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
                                 const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                const LugarValores* lugar = nullptr);
+                                const LinhaCsv* lugar = nullptr);
 
 // The table as the window shows it, for the clipboard (UTF-8): the
 // report's column titles, each value as its box shows it (KE>25 with two

@@ -151,9 +151,13 @@ val TextoValoresUltimo() {
 val Csv(bool planilha) {
   try {
     if (!consulta || !ultimo) throw Erro("Nenhuma consulta feita.");
-    return Bytes(DocumentoCsvValores(ultimo->Estado.Erosividade(), ultimo->Situacao == SituacaoWeb::Lagoa,
-                                     planilha ? FormatoCsv::Planilha() : FormatoCsv{},
-                                     consulta->Proveniencia()));
+    const FormatoCsv formato = planilha ? FormatoCsv::Planilha() : FormatoCsv{};
+    const EstadoConsulta& estado = ultimo->Estado;
+    const LinhaCsv lugar =
+        CamposLugarCsv(estado, ultimo->MunicipioEncontrado ? Cp1252ParaUtf8(estado.Localidade()) : std::string(),
+                       std::to_string(ultimo->Altitude), formato);
+    return Bytes(DocumentoCsvValores(estado.Erosividade(), ultimo->Situacao == SituacaoWeb::Lagoa, formato,
+                                     consulta->Proveniencia(), &lugar));
   } catch (const std::exception& erro) {
     return Falha(erro);
   }

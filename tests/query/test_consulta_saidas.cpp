@@ -123,19 +123,23 @@ TEST_F(Saidas, CsvExportadoComTodosOsDigitosEmFormaDePlanilha) {
         if (c == ',') c = '.';
       EXPECT_EQ(std::stod(numero), tabela[static_cast<std::size_t>(IndiceBanda(periodo, q))]);
     }
-  // The place, then the command line's columns, last, on every row.
+  // The provenance, then the place, as the command line's file has them.
   const EstadoConsulta& estado = janela->Estado();
-  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10),
-            (LinhaCsv{"municipio", "latitude", "longitude", "altitude_m"}));
-  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 10, registros[0].campos.end()), ColunasProveniencia());
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10), ColunasProveniencia());
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 10, registros[0].campos.end()), ColunasLugarCsv());
   for (std::size_t i = 1; i < registros.size(); ++i) {
-    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 6, registros[i].campos.begin() + 10),
-              (LinhaCsv{Cp1252ParaUtf8(estado.Localidade()), Cp1252ParaUtf8(estado.LatitudeRelat()),
-                        Cp1252ParaUtf8(estado.LongitudeRelat()), std::to_string(estado.AltitudeM())}))
-        << i;
-    EXPECT_EQ(LinhaCsv(registros[i].campos.begin() + 10, registros[i].campos.end()),
+    const LinhaCsv& campos = registros[i].campos;
+    EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.begin() + 10),
               (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; RS", "sim", SomaRedes(dados), VersaoPrograma()}))
         << i;
+    ASSERT_EQ(campos.size(), 16u);
+    EXPECT_EQ(campos[10], Cp1252ParaUtf8(estado.Localidade()));
+    std::string latitude = campos[11];
+    for (char& c : latitude)
+      if (c == ',') c = '.';
+    EXPECT_EQ(std::stod(latitude), -estado.LatGraus());
+    EXPECT_EQ(campos[13], Cp1252ParaUtf8(estado.Latitude()));
+    EXPECT_EQ(campos[15], std::to_string(estado.AltitudeM()));
   }
   EXPECT_TRUE(mensagens.lista.empty());
 }

@@ -161,19 +161,19 @@ TEST_P(CasosLugar, CadaSaidaNomeiaOLugar) {
   const std::string copiado = TextoValores(Tabela(), ProvenienciaExemplo(), &lugar);
   EXPECT_EQ(copiado, std::string(GetParam().texto) + "\n\n" + TextoValores(Tabela(), ProvenienciaExemplo()));
   EXPECT_NE(HtmlValores(Tabela(), ProvenienciaExemplo(), &lugar).find("<p>"), std::string::npos);
-  // The CSV file: four columns before the provenance, the same on every row.
+  // The CSV file: the place's columns last, the same on every row.
   const bool lagoa = lugar.altitude.empty();
+  const LinhaCsv campos = {lugar.municipio, "-28,66", "-56,004", lugar.latitude, lugar.longitude, lugar.altitude};
   const std::vector<RegistroCsv> registros = LerRegistrosCsv(
-      DocumentoCsvValores(Tabela(), lagoa, FormatoCsv::Planilha(), ProvenienciaExemplo(), &lugar));
+      DocumentoCsvValores(Tabela(), lagoa, FormatoCsv::Planilha(), ProvenienciaExemplo(), &campos));
   ASSERT_EQ(registros.size(), 14u);
-  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 5, registros[0].campos.begin() + 10),
-            (LinhaCsv{"situacao", "municipio", "latitude", "longitude", "altitude_m"}));
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 5, registros[0].campos.begin() + 6), LinhaCsv{"situacao"});
+  EXPECT_EQ(LinhaCsv(registros[0].campos.end() - 6, registros[0].campos.end()), ColunasLugarCsv());
   for (std::size_t linha = 1; linha < registros.size(); ++linha) {
-    const LinhaCsv& campos = registros[linha].campos;
-    ASSERT_EQ(campos.size(), 14u);
-    EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.begin() + 10),
-              (LinhaCsv{lugar.municipio, lugar.latitude, lugar.longitude, lugar.altitude}));
-    EXPECT_EQ(campos[13], "9.8");
+    const LinhaCsv& lida = registros[linha].campos;
+    ASSERT_EQ(lida.size(), 16u);
+    EXPECT_EQ(LinhaCsv(lida.end() - 6, lida.end()), campos);
+    EXPECT_EQ(lida[9], "9.8");
   }
 }
 
