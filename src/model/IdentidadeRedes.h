@@ -44,7 +44,7 @@ struct IdentidadeRedes {
 
 // The checksum of the demonstration set delivered in the data folder.
 inline constexpr const char* kSomaDemonstracaoEntregue =
-    "21cf15e246b884cdcfacdb32489f6ca1bc551ea651bde15605cf639f717ea345";
+    "4cc5c3980f939ca35da2249862c5c79dd9e796735e293bf28c02ae1a49a04793";
 
 // Identifies the set in pastaDados (ending with a separator). Never raises:
 // a missing network file leaves the checksum empty, a missing, damaged or

@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkInputs,
 TEST(NetworkInputs, ReadTheSameFromDecimalAndDmsForms) {
   const auto Dms = [](const char* texto) { return LerCoordenada(texto, Eixo::Longitude); };
   EXPECT_EQ(NetworkInput(Dms("53.75")), NetworkInput(Dms("53 45 00")));
-  // Truncation, as in the program: 53.51 is 53 30 35.99..., fed as 53 30 35.
-  EXPECT_EQ(NetworkInput(Dms("53.51")), NetworkInput(Dms("53 30 35")));
+  // 53.51 is 53 30 36 exactly, though its double is 53 30 35.99...: the
+  // second typed is the second fed, as in the program.
+  EXPECT_EQ(NetworkInput(Dms("53.51")), NetworkInput(Dms("53 30 36")));
 }
 
 }  // namespace
