@@ -207,25 +207,26 @@ TEST_F(EntradaHostil, CoordenadasEmCadaLimiteEUmSegundoAlem) {
 struct CasoAltitude {
   QString digitado;
   int valor;  // what the box then holds and the query uses
+  bool recusado = false;  // too large for the box: refused, never taken for 0
 };
 
 TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
   const CasoAltitude casos[] = {
       {"2147483647", 2147483647},
-      {"2147483648", 0},             // one past the largest 32-bit integer
-      {"99999999999999999999", 0},
+      {"2147483648", 0, true},       // one past the largest 32-bit integer
+      {"99999999999999999999", 0, true},
       // Negative: the box puts 0 back as soon as "-2" is typed; the rest of
       // the digits follow that 0.
       {"-2147483648", 147483648},
       {"-1", 0},
       {"+7", 7},
-      {"--5", 0},
+      {"--5", 0, true},
       {"+-1", 0},
       {"-", 0},
       {"12a", 12},                   // the letter does not enter
       {"1e3", 13},
       {" 4 5", 45},
-      {QString::fromUtf8("\u0663\u0664"), 0},  // digits of another script
+      {QString::fromUtf8("\u0663\u0664"), 0, true},  // digits of another script
   };
   for (const CasoAltitude& caso : casos) {
     SCOPED_TRACE(caso.digitado.toStdString());
@@ -235,6 +236,14 @@ TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
     janela_->spbAlt->setFocus();
     janela_->spbAlt->selectAll();
     DigitarTexto(janela_->spbAlt, caso.digitado);
+    if (caso.recusado) {
+      const int32_t antes = janela_->Estado().AltitudeM();
+      const auto mensagens = Calcular();
+      ASSERT_EQ(mensagens.size(), 1u);
+      EXPECT_EQ(mensagens[0].texto.rfind("Altitude inv\xE1lida", 0), 0u) << mensagens[0].texto;
+      EXPECT_EQ(janela_->Estado().AltitudeM(), antes);
+      continue;
+    }
     EXPECT_EQ(janela_->spbAlt->value(), caso.valor);
     const auto mensagens = Calcular();
     EXPECT_TRUE(mensagens.empty()) << mensagens[0].texto;

@@ -38,6 +38,8 @@ struct CasoPasta {
   std::vector<Esperada> inicio;      // the start-up's messages, in order
   std::vector<Esperada> consulta;    // the query by coordinates; none: it succeeds
   std::vector<Esperada> relatorio;   // the report's
+  bool semCalculo = false;           // the networks or the grid failed: nothing can be asked
+  bool semPonto = false;             // no query succeeded: no report is offered
 };
 
 void PrintTo(const CasoPasta& caso, std::ostream* saida) {
@@ -102,10 +104,17 @@ TEST_P(PastaDanificada, IniciaConsultaERelataComMensagensClaras) {
   auto janela = AbrirJanela(pasta);
   ConferirMensagens(mensagens.lista, 0, caso.inicio, pasta.Texto(), "start-up");
 
-  if (caso.arquivo.empty()) {
-    // Without data nothing can be asked.
+  if (caso.arquivo.empty() || caso.semCalculo) {
+    // Without data nothing can be asked, and no value is shown for a point
+    // that was never computed.
     EXPECT_FALSE(janela->Calculalalo->isEnabled());
     EXPECT_FALSE(janela->BtnRelat->isEnabled());
+    EXPECT_EQ(TextoCaixa(*janela, 0), "");
+    if (caso.semCalculo) {
+      ASSERT_FALSE(mensagens.lista.empty());
+      EXPECT_NE(mensagens.lista.back().texto.find("nenhum valor pode ser calculado"), std::string::npos)
+          << Descrever(mensagens.lista);
+    }
   } else {
     janela->PrecLaAux->DefinirTexto(kLatitude);
     janela->PrecLoAux->DefinirTexto(kLongitude);
@@ -117,7 +126,13 @@ TEST_P(PastaDanificada, IniciaConsultaERelataComMensagensClaras) {
       EXPECT_NE(TextoCaixa(*janela, 0), "");
     }
 
-    // The report window opens even when its document fails, and is closed.
+    if (caso.semPonto) {
+      EXPECT_FALSE(janela->BtnRelat->isEnabled());
+      EXPECT_EQ(TextoCaixa(*janela, 0), "");
+    }
+  }
+  if (!caso.arquivo.empty() && !caso.semCalculo && !caso.semPonto) {
+    // The report window opens, and is closed.
     const size_t antesDoRelatorio = mensagens.lista.size();
     bool relatorio = false;
     EXPECT_TRUE(ComJanelaModal([&] { janela->BtnRelat->click(); },
@@ -147,11 +162,6 @@ std::string Aviso(const std::string& linha) {
   return std::string(kCabecalhoFalhasCarga) + "\n" + linha;
 }
 
-const std::string kSemGrade = "  A grade de altitudes n\xE3o foi carregada.  ";
-// The report of a window where no query has succeeded: its altitude text is
-// still empty.
-const std::string kAltitudeVazia = "'' is not a valid integer value.";
-
 // A network file with what an evaluation says of its member.
 struct ArquivoRede {
   const char* arquivo;
@@ -175,36 +185,28 @@ const ArquivoRede kRedes[] = {
 };
 
 constexpr const char* kRede0 = "Rede 0 (janeiro, KE>25 (F)): ";
-// A file cut after its middle ends inside network 24 or 25; network 25 is
-// the first one left without the member.
-constexpr const char* kRede25 = "Rede 25 (julho, KE>25 (W&M)): ";
-constexpr const char* kRede24 = "Rede 24 (julho, KE>25 (F)): ";
+
+// A file the loader could not read whole: one warning names it, and the
+// window asks for nothing, since the values would be invented.
+CasoPasta SemCalculo(const std::string& arquivo, Dano dano, const std::string& aviso) {
+  return {arquivo, dano, {{Tipo::Aviso, Aviso(aviso)}}, {}, {}, true};
+}
 
 std::vector<CasoPasta> CasosRede(const ArquivoRede& r) {
   const std::string f = r.arquivo;
   const std::string local = f + ", linha 1, rede 0 (" + r.membro + "): ";
-  const std::string vazia0 = kRede0 + std::string(r.vazia);
-  // Cut in a number, maxp leaves zeros equal to minp's zeros behind.
-  const std::string cortado = f == "maxp.txt" ? kRede24 + std::string("Floating point division by zero.")
-                                              : kRede25 + std::string(r.vazia);
-  const Tipo E = Tipo::Erro, A = Tipo::Aviso;
   std::vector<CasoPasta> casos = {
-      // A stop before the grid leaves the start-up query without altitudes.
-      {f, Dano::Ausente, {{A, Aviso(f + ": arquivo n\xE3o encontrado; carga interrompida.")}, {E, kSemGrade}},
-       {{E, vazia0}}, {{E, kAltitudeVazia}}},
-      {f, Dano::Vazio, {{A, Aviso(local + "o arquivo acaba antes desta matriz")}, {E, vazia0}}, {{E, vazia0}},
-       {{E, kAltitudeVazia}}},
-      {f, Dano::CortadoNoNumero, {{A, Aviso(f + ", linha ")}, {E, cortado}}, {{E, cortado}}, {{E, kAltitudeVazia}}},
-      {f, Dano::Lixo, {{A, Aviso(local + "n\xFAmero inv\xE1lido 'g'; carga interrompida.")}, {E, kSemGrade}},
-       {{E, vazia0}}, {{E, kAltitudeVazia}}},
-      {f, Dano::TamanhoNegativo, {{A, Aviso(local + "tamanho negativo '-")}, {E, kSemGrade}}, {{E, vazia0}},
-       {{E, kAltitudeVazia}}},
-      {f, Dano::TamanhoEnorme, {{A, Aviso(local + "tamanho 1000000000 \xD7 ")}, {E, kSemGrade}}, {{E, vazia0}},
-       {{E, kAltitudeVazia}}},
+      SemCalculo(f, Dano::Ausente, f + ": arquivo n\xE3o encontrado; carga interrompida."),
+      SemCalculo(f, Dano::Vazio, local + "o arquivo acaba antes desta matriz"),
+      SemCalculo(f, Dano::CortadoNoNumero, f + ", linha "),
+      SemCalculo(f, Dano::Lixo, local + "n\xFAmero inv\xE1lido 'g'; carga interrompida."),
+      SemCalculo(f, Dano::TamanhoNegativo, local + "tamanho negativo '-"),
+      SemCalculo(f, Dano::TamanhoEnorme, local + "tamanho 1000000000 \xD7 "),
   };
+  const Tipo E = Tipo::Erro;
   if (*r.formatoErrado)
     casos.push_back({f, Dano::FormatoErrado, {{E, kRede0 + std::string(r.formatoErrado)}},
-                     {{E, kRede0 + std::string(r.formatoErrado)}}, {{E, kAltitudeVazia}}});
+                     {{E, kRede0 + std::string(r.formatoErrado)}}, {}, false, true});
   else
     casos.push_back({f, Dano::FormatoErrado, {}, {}, {}});
   return casos;
@@ -216,22 +218,19 @@ std::vector<CasoPasta> Casos() {
     for (CasoPasta& c : CasosRede(r)) casos.push_back(std::move(c));
 
   const Tipo E = Tipo::Erro, A = Tipo::Aviso;
-  // The grid: the start-up query by municipality needs it, the query by
-  // coordinates takes the typed altitude.
+  // The grid: without it whole no altitude can be had for a municipality
+  // or a click.
   const std::string g = "rs_alt.txt", linha1 = g + ", linha 1: ";
   const std::vector<CasoPasta> grade = {
-      {g, Dano::Ausente, {{A, Aviso(g + ": arquivo n\xE3o encontrado; carga interrompida.")}, {E, kSemGrade}}, {}, {}},
-      {g, Dano::Vazio, {{A, Aviso(linha1 + "o arquivo acaba antes desta matriz")}, {E, kSemGrade}}, {}, {}},
-      // The missing southern half reads as zeros.
-      {g, Dano::CortadoNoNumero, {{A, Aviso(g + ", linha 401: o arquivo acaba antes desta matriz")}}, {}, {}},
-      {g, Dano::Lixo, {{A, Aviso(linha1 + "n\xFAmero inv\xE1lido 'g'; carga interrompida.")}, {E, kSemGrade}}, {}, {}},
+      SemCalculo(g, Dano::Ausente, g + ": arquivo n\xE3o encontrado; carga interrompida."),
+      SemCalculo(g, Dano::Vazio, linha1 + "o arquivo acaba antes desta matriz"),
+      // The missing southern half would read as zeros.
+      SemCalculo(g, Dano::CortadoNoNumero, g + ", linha 401: o arquivo acaba antes desta matriz"),
+      SemCalculo(g, Dano::Lixo, linha1 + "n\xFAmero inv\xE1lido 'g'; carga interrompida."),
       {g, Dano::FormatoErrado, {}, {}, {}},
-      {g, Dano::TamanhoNegativo, {{A, Aviso(linha1 + "tamanho negativo '-800'; carga interrompida.")}, {E, kSemGrade}},
-       {}, {}},
-      {g, Dano::TamanhoEnorme,
-       {{A, Aviso(linha1 + "tamanho 1000000000 \xD7 954 maior do que o arquivo comporta; carga interrompida.")},
-        {E, kSemGrade}},
-       {}, {}},
+      SemCalculo(g, Dano::TamanhoNegativo, linha1 + "tamanho negativo '-800'; carga interrompida."),
+      SemCalculo(g, Dano::TamanhoEnorme,
+                 linha1 + "tamanho 1000000000 \xD7 954 maior do que o arquivo comporta; carga interrompida."),
   };
   casos.insert(casos.end(), grade.begin(), grade.end());
 

@@ -215,11 +215,10 @@ TEST_F(JanelaRelatorio, ImprimeEmPdf) {
   EXPECT_TRUE(todas.contains(QStringLiteral("Anual")));
   EXPECT_TRUE(todas.contains(ParaQString("Mar\xE7o")));
   EXPECT_GE(todas.count(QChar(u'\f')), 1);
-  // The network set's line closes the printed report (as read from the
-  // page: ligatures undone, a wrapped line joined).
-  EXPECT_TRUE(todas.normalized(QString::NormalizationForm_KC)
-                  .simplified()
-                  .endsWith(ParaQString(VisaoExemplo().Proveniencia)))
+  // The network set's line, then the units' line, close the printed report
+  // (as read from the page: ligatures undone, a wrapped line joined).
+  const QString texto = todas.normalized(QString::NormalizationForm_KC).simplified();
+  EXPECT_TRUE(texto.contains(ParaQString(VisaoExemplo().Proveniencia) + QStringLiteral(" Unidades: ")))
       << todas.toStdString();
   const QString primeira = Imprimir(1, 1);
   EXPECT_EQ(primeira.count(QChar(u'\f')), 1);
