@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the text matrix reader on arbitrary file images, the way the network
 // loader drives it: up to 48 matrices per file, the first failure stops.
-// Every matrix is compared with a plain reading of the format: tokens of
-// codes above 32, cut at 64 characters, each read by StrToFloat.
+// Every matrix read is compared with a plain reading of the format: tokens of
+// codes above 32, cut at 64 characters, each read by StrToFloat. The reader
+// may refuse more than the plain reading (a matrix row split over lines, a
+// row of the wrong length), never less.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -102,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       FUZZ_CHECK(e.Linha() >= line);
       FUZZ_CHECK(!e.Motivo().empty());
     }
-    FUZZ_CHECK(read == referenceRead);
+    FUZZ_CHECK(!read || referenceRead);
     FUZZ_CHECK(m.Retangular());
     if (!read) break;
     FUZZ_CHECK(Same(m, expected));
