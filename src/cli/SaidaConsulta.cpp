@@ -11,7 +11,6 @@
 #include "model/Bandas.h"
 #include "model/Cp1252.h"
 #include "model/FormatoNumero.h"
-#include "cli/TextoNumero.h"
 #include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
 #include "model/TextoEcoado.h"

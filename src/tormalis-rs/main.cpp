@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/Ajuda.h"
 #include "app/Mensagens.h"
