@@ -10,7 +10,7 @@
 #include "fuzz/check.h"
 #include "leitura/Coordenadas.h"
 #include "location/Quadro.h"
-#include "model/TextoEcoado.h"
+#include "base/TextoEcoado.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
 #include "fuzz/check.h"

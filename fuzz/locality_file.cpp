@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "location/Graus.h"
 #include "fuzz/check.h"
 #include "location/uBD.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/ArquivoMatriz.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "chuvas/Chuvas.h"
 #include "fuzz/check.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace tormalis;

@@ -10,7 +10,7 @@
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
 #include "tests/support/FixtureRedes.h"
-#include "model/ImagemArquivo.h"
+#include "base/ImagemArquivo.h"
 #include "tests/support/PastaTemporaria.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/GravacaoAtomica.h"
-#include "model/MotivoSistema.h"
-#include "model/TextoEcoado.h"
+#include "base/GravacaoAtomica.h"
+#include "base/MotivoSistema.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {

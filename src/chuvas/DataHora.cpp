@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "leitura/Texto.h"
+#include "base/Texto.h"
 
 namespace tormalis {
 namespace {

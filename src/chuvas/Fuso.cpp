@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chuvas/Fuso.h"
 
-#include "leitura/Texto.h"
-#include "model/Erros.h"
-#include "model/TextoEcoado.h"
+#include "base/Texto.h"
+#include "base/Erros.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

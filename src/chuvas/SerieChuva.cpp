@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "leitura/Csv.h"
-#include "leitura/Texto.h"
-#include "model/Cp1252.h"
-#include "model/TextoEcoado.h"
+#include "base/Texto.h"
+#include "base/Cp1252.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {

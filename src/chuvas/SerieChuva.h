@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "chuvas/DataHora.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

@@ -7,28 +7,27 @@
 #include <optional>
 
 #include "chuvas/Chuvas.h"
-#include "cli/Argumentos.h"
+#include "terminal/Argumentos.h"
 #include "cli/Comandos.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "cli/LugarPedido.h"
-#include "cli/MensagemTerminal.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "cli/OpcoesComuns.h"
+#include "base/MensagemTerminal.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Csv.h"
-#include "model/Cp1252.h"
-#include "model/DestinosSaida.h"
-#include "model/FormatoNumero.h"
-#include "model/GravacaoAtomica.h"
-#include "model/MotivoSistema.h"
-#include "model/TextoEcoado.h"
+#include "base/Cp1252.h"
+#include "base/DestinosSaida.h"
+#include "base/FormatoNumero.h"
+#include "base/GravacaoAtomica.h"
+#include "base/MotivoSistema.h"
+#include "base/TextoEcoado.h"
 #include "query_core/InterfaceConsulta.h"
 
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaChuvas =
-    "Uso: tormalis chuvas ENTRADA.csv -o PASTA [op\xC3\xA7\xC3\xB5" "es]\n"
-    "\n"
+const DefinicaoComando kChuvas{
+    "Uso: tormalis chuvas ENTRADA.csv -o PASTA [op\xC3\xA7\xC3\xB5" "es]\n",
     "A erosividade medida nos registros de chuva de uma esta\xC3\xA7\xC3\xA3o: as tormentas,\n"
     "sua energia cin\xC3\xA9tica, EI30 e KE>25 pelas equa\xC3\xA7\xC3\xB5" "es de Foster et al. (1981)\n"
     "e de Wagner & Massambani (1988), e tamb\xC3\xA9m de Brown & Foster (1987), por\n"
@@ -58,18 +57,6 @@ constexpr const char* kAjudaChuvas =
     "pluviogramas do Rio Grande do Sul: uma nova tormenta depois de 6 h com\n"
     "menos de 1,0 mm, e \xC3\xA9 erosiva a que soma ao menos 10 mm ou tem ao menos\n"
     "6 mm em 15 minutos.\n"
-    "  --separacao   seca (6 h sem chuva alguma), 6h-1mm (padr\xC3\xA3o) ou\n"
-    "                6h-1,27mm (6 h com menos de 1,27 mm, Wischmeier & Smith, 1978)\n"
-    "  --erosiva     cabeda (padr\xC3\xA3o: 10 mm ou 6 mm em 15 min), wischmeier\n"
-    "                (12,7 mm ou 6,35 mm em 15 min) ou todas\n"
-    "  --passo       o passo em minutos: 1, 5, 10, 15 ou 30\n"
-    "  --pontos-quebra  a chuva acumulada, em pontos de quebra\n"
-    "  --zeros-omitidos  o registrador n\xC3\xA3o escreve linhas de intervalos secos\n"
-    "  --inicio-do-intervalo  a hora de cada linha \xC3\xA9 o in\xC3\xAD" "cio do intervalo\n"
-    "  --fuso        as horas est\xC3\xA3o em UTC; os meses contam-se neste fuso:\n"
-    "                -03:00 ou UTC-3 (o do Rio Grande do Sul), sem hor\xC3\xA1rio de ver\xC3\xA3o\n"
-    "  --cobertura-minima  a parte do m\xC3\xAAs com registros, em %, para o m\xC3\xAAs\n"
-    "                entrar nas m\xC3\xA9" "dias (padr\xC3\xA3o: 90)\n"
     "\n"
     "Sa\xC3\xAD" "das em PASTA (criada se n\xC3\xA3o existir), cada arquivo escrito inteiro ou\n"
     "n\xC3\xA3o escrito:\n"
@@ -83,21 +70,33 @@ constexpr const char* kAjudaChuvas =
     "                EI30, nas colunas de \"tormalis ponto --formato csv\", sobre os\n"
     "                meses com a cobertura m\xC3\xADnima, e quantos anos entram em cada\n"
     "  comparacao.csv, comparacao.png, comparacao.svg  com um lugar: medido e\n"
-    "                estimado pelas redes, m\xC3\xAAs a m\xC3\xAAs, e a diferen\xC3\xA7" "a relativa\n"
-    "  --municipio   um munic\xC3\xAD" "pio da lista, como em \"tormalis municipio\"\n"
-    "  --lat, --lon, --alt  um ponto, como em \"tormalis ponto\"\n"
-    "  -o, --saida   a pasta das sa\xC3\xAD" "das\n"
-    "  --planilha    CSV para planilhas em portugu\xC3\xAAs: ponto e v\xC3\xADrgula, v\xC3\xADrgula\n"
-    "                decimal, UTF-8 com BOM, fim de linha CR LF\n"
-    "  -q, --quieto  sem o resumo na sa\xC3\xAD" "da padr\xC3\xA3o\n"
-    "  --dados       pasta de dados (padr\xC3\xA3o: a vari\xC3\xA1vel TORMALIS_DADOS, sen\xC3\xA3o Dados\n"
-    "                ao lado do programa, sen\xC3\xA3o a pasta instalada)\n";
-
-const std::vector<Opcao> kOpcoesChuvas = {
-    {"-o", "--saida"}, {"--passo"}, {"--pontos-quebra", "", false}, {"--zeros-omitidos", "", false},
-    {"--inicio-do-intervalo", "", false}, {"--fuso"}, {"--separacao"}, {"--erosiva"},
-    {"--cobertura-minima"}, {"--planilha", "", false}, {"-q", "--quieto", false},
-    {"--municipio"}, {"--lat"}, {"--lon"}, {"--alt"}, {"--dados"}};
+    "                estimado pelas redes, m\xC3\xAAs a m\xC3\xAAs, e a diferen\xC3\xA7" "a relativa\n",
+    JuntarOpcoes(
+        {{{"--separacao", "", "REGRA",
+           "seca (6 h sem chuva alguma), 6h-1mm (padr\xC3\xA3o) ou\n"
+           "6h-1,27mm (6 h com menos de 1,27 mm, Wischmeier & Smith, 1978)"},
+          {"--erosiva", "", "REGRA",
+           "cabeda (padr\xC3\xA3o: 10 mm ou 6 mm em 15 min), wischmeier\n"
+           "(12,7 mm ou 6,35 mm em 15 min) ou todas"},
+          {"--passo", "", "MINUTOS", "o passo em minutos: 1, 5, 10, 15 ou 30"},
+          {"--pontos-quebra", "", "", "a chuva acumulada, em pontos de quebra"},
+          {"--zeros-omitidos", "", "", "o registrador n\xC3\xA3o escreve linhas de intervalos secos"},
+          {"--inicio-do-intervalo", "", "", "a hora de cada linha \xC3\xA9 o in\xC3\xAD" "cio do intervalo"},
+          {"--fuso", "", "FUSO",
+           "as horas est\xC3\xA3o em UTC; os meses contam-se neste fuso:\n"
+           "-03:00 ou UTC-3 (o do Rio Grande do Sul), sem hor\xC3\xA1rio de ver\xC3\xA3o"},
+          {"--cobertura-minima", "", "PORCENTO",
+           "a parte do m\xC3\xAAs com registros, em %, para o m\xC3\xAAs\n"
+           "entrar nas m\xC3\xA9" "dias (padr\xC3\xA3o: 90)"}},
+         OpcoesLugar(),
+         {{"-o", "--saida", "PASTA", "a pasta das sa\xC3\xAD" "das"},
+          {"--planilha", "", "",
+           "CSV para planilhas em portugu\xC3\xAAs: ponto e v\xC3\xADrgula, v\xC3\xADrgula\n"
+           "decimal, UTF-8 com BOM, fim de linha CR LF"},
+          {"-q", "--quieto", "", "sem o resumo na sa\xC3\xAD" "da padr\xC3\xA3o"},
+          OpcaoDados()}}),
+    1,
+    ""};
 
 std::string Ecoado(const std::string& texto) { return TextoEcoadoUtf8(texto); }
 
@@ -142,9 +141,9 @@ std::string Numero(double valor, int casas) { return FormatarNumero(valor, casas
 }  // namespace
 
 int ComandoChuvas(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesChuvas, 1);
+  const Argumentos a(argumentos, kChuvas);
   if (a.Ajuda()) {
-    t.saida << kAjudaChuvas;
+    t.saida << TextoAjuda(kChuvas);
     return 0;
   }
   if (a.Operandos().empty()) throw EUso("Falta a s\xE9rie de chuva (ENTRADA).");
@@ -195,7 +194,7 @@ int ComandoChuvas(const Argv& argumentos, Terminal& t) {
     ConsultaLinhaComando consulta(*dados);
     for (const FalhaCarga& falha : consulta.Avisos())
       t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
-    consultado = ConsultarLugar(consulta, a, *lugar);
+    consultado = ConsultarLugar(consulta, *lugar);
     if (consultado->Lagoa) throw Erro(kMensagemLagoa);
     redes = consulta.ProvenienciaRedes().redes.Descricao();
   } else {

@@ -2,47 +2,40 @@
 // `tormalis grafico`: the window's monthly chart of a query, as a file.
 #include <filesystem>
 
-#include "cli/Argumentos.h"
-#include "cli/BuscaMunicipio.h"
+#include "terminal/Argumentos.h"
+#include "query_core/BuscaMunicipio.h"
 #include "cli/Comandos.h"
-#include "cli/LugarPedido.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "cli/MensagemTerminal.h"
+#include "cli/OpcoesComuns.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "base/MensagemTerminal.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Coordenadas.h"
-#include "model/Cp1252.h"
-#include "model/DestinosSaida.h"
+#include "base/Cp1252.h"
+#include "base/DestinosSaida.h"
 
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaGrafico =
+const DefinicaoComando kGrafico{
     "Uso: tormalis grafico --municipio NOME -o FIGURA [--dados PASTA]\n"
     "       tormalis grafico --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                        -o FIGURA [--dados PASTA]\n"
-    "\n"
+    "                        -o FIGURA [--dados PASTA]\n",
     "O gráfico mensal da consulta, como em \"Relatório > Gráfico mensal\" da\n"
     "janela: EI30 e KE>25 de cada mês por Foster e por Wagner & Massambani,\n"
     "a participação de cada mês no ano e os totais anuais. O formato vem da\n"
     "extensão de FIGURA: .png, .svg ou .pdf. O caminho escrito vai para a\n"
-    "saída padrão.\n"
-    "\n"
-    "  --municipio   um município da lista, como em \"tormalis municipio\"\n"
-    "  --lat, --lon, --alt  um ponto, como em \"tormalis ponto\"\n"
-    "  -o, --saida   a figura (.png, .svg ou .pdf)\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
-
-const std::vector<Opcao> kOpcoesGrafico = {{"--municipio"}, {"--lat"}, {"--lon"},
-                                           {"--alt"},       {"-o", "--saida"}, {"--dados"}};
+    "saída padrão.\n",
+    JuntarOpcoes({OpcoesLugar(), {{"-o", "--saida", "FIGURA", "a figura (.png, .svg ou .pdf)"}, OpcaoDados()}}),
+    0,
+    ""};
 
 }  // namespace
 
 int ComandoGrafico(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesGrafico, 0);
+  const Argumentos a(argumentos, kGrafico);
   if (a.Ajuda()) {
-    t.saida << kAjudaGrafico;
+    t.saida << TextoAjuda(kGrafico);
     return 0;
   }
   const bool porPonto = PedePonto(a);
@@ -62,7 +55,7 @@ int ComandoGrafico(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
-  const ResultadoConsulta r = ConsultarLugar(consulta, a, lugar);
+  const ResultadoConsulta r = ConsultarLugar(consulta, lugar);
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
   GravarGrafico(destino, DadosDaConsulta(

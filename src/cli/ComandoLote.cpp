@@ -6,30 +6,30 @@
 #include <optional>
 #include <vector>
 
-#include "cli/Argumentos.h"
-#include "cli/BarraProgresso.h"
+#include "terminal/Argumentos.h"
+#include "terminal/BarraProgresso.h"
 #include "cli/Comandos.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "model/Cp1252.h"
+#include "cli/OpcoesComuns.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "base/Cp1252.h"
 #include "cli/Lote.h"
-#include "cli/MensagemTerminal.h"
+#include "base/MensagemTerminal.h"
 #include "leitura/Csv.h"
-#include "leitura/Entrada.h"
+#include "base/Entrada.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
-#include "model/DestinosSaida.h"
-#include "model/MotivoSistema.h"
-#include "model/TextoEcoado.h"
-#include "model/NomeArquivo.h"
-#include "model/SaidaAtomica.h"
+#include "base/DestinosSaida.h"
+#include "base/MotivoSistema.h"
+#include "base/TextoEcoado.h"
+#include "base/NomeArquivo.h"
+#include "base/SaidaAtomica.h"
 
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaLote =
+const DefinicaoComando kLote{
     "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q]\n"
-    "                   [--graficos PASTA] [--dados PASTA]\n"
-    "\n"
+    "                   [--graficos PASTA] [--dados PASTA]\n",
     "A erosividade de cada ponto de um arquivo CSV, uma consulta por\n"
     "coordenadas por linha (\"-\" lê a entrada padrão).\n"
     "\n"
@@ -57,23 +57,22 @@ constexpr const char* kAjudaLote =
     "lagoa); 1 quando alguma falhou (fora do estado ou erro; as linhas e o\n"
     "resumo são escritos assim mesmo), quando a entrada não tem pontos ou\n"
     "quando a saída não pôde ser escrita (o arquivo anterior fica intacto);\n"
-    "2 uso incorreto.\n"
-    "\n"
-    "  -o, --saida   arquivo de saída (padrão, ou \"-\": a saída padrão)\n"
-    "  --planilha    para planilhas em português (LibreOffice, Excel, read.csv2\n"
-    "                do R): separador ponto e vírgula, vírgula decimal, UTF-8\n"
-    "                com BOM e fim de linha CR LF; sem ela: vírgula, ponto\n"
-    "                decimal, UTF-8 sem BOM e LF\n"
-    "  -q, --quieto  sem barra de progresso nem resumo\n"
-    "  --graficos    também o gráfico mensal de cada linha com valores, em PNG,\n"
-    "                nesta pasta (criada se preciso): NOME.png pela coluna\n"
-    "                nome, ou linha_N.png pela linha da entrada; nomes\n"
-    "                repetidos ganham _2, _3...\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
-
-const std::vector<Opcao> kOpcoesLote = {{"-o", "--saida"}, {"--dados"}, {"--planilha", "", false},
-                                        {"-q", "--quieto", false}, {"--graficos"}};
+    "2 uso incorreto.\n",
+    {{"-o", "--saida", "SAIDA.csv", "arquivo de saída (padrão, ou \"-\": a saída padrão)"},
+     {"--planilha", "", "",
+      "para planilhas em português (LibreOffice, Excel, read.csv2\n"
+      "do R): separador ponto e vírgula, vírgula decimal, UTF-8\n"
+      "com BOM e fim de linha CR LF; sem ela: vírgula, ponto\n"
+      "decimal, UTF-8 sem BOM e LF"},
+     OpcaoQuieto(),
+     {"--graficos", "", "PASTA",
+      "também o gráfico mensal de cada linha com valores, em PNG,\n"
+      "nesta pasta (criada se preciso): NOME.png pela coluna\n"
+      "nome, ou linha_N.png pela linha da entrada; nomes\n"
+      "repetidos ganham _2, _3..."},
+     OpcaoDados()},
+    1,
+    ""};
 
 // The charts of a batch, one file per row with values, named after the row.
 class GraficosLote {
@@ -116,9 +115,9 @@ class GraficosLote {
 }  // namespace
 
 int ComandoLote(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesLote, 1);
+  const Argumentos a(argumentos, kLote);
   if (a.Ajuda()) {
-    t.saida << kAjudaLote;
+    t.saida << TextoAjuda(kLote);
     return 0;
   }
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");

@@ -7,34 +7,34 @@
 #include <limits>
 #include <optional>
 
-#include "cli/Argumentos.h"
-#include "cli/BandasSig.h"
-#include "cli/BarraProgresso.h"
+#include "terminal/Argumentos.h"
+#include "cli_raster/BandasSig.h"
+#include "terminal/BarraProgresso.h"
 #include "cli/Comandos.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "cli/EstiloQgis.h"
-#include "cli/FiguraErosividade.h"
-#include "cli/GeoTiff.h"
-#include "cli/MensagemTerminal.h"
+#include "cli/OpcoesComuns.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "map_image/EstiloQgis.h"
+#include "map_image/FiguraErosividade.h"
+#include "cli_raster/GeoTiff.h"
+#include "base/MensagemTerminal.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
 #include "model/AvaliadorCompilado.h"
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
-#include "model/DestinosSaida.h"
-#include "model/GravacaoAtomica.h"
+#include "base/Cp1252.h"
+#include "base/DestinosSaida.h"
+#include "base/GravacaoAtomica.h"
 #include "leitura/Proveniencia.h"
 #include "model/IdentidadeRedes.h"
-#include "model/TextoEcoado.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaMapa =
+const DefinicaoComando kMapa{
     "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
     "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
-    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n"
-    "\n"
+    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n",
     "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
     "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
     "sem altitude: sem dados (-9999). GeoTIFF Float32 (DEFLATE por padrão),\n"
@@ -44,34 +44,29 @@ constexpr const char* kAjudaMapa =
     "de redes que calculou os valores.\n"
     "Ao lado do GeoTIFF, um estilo do QGIS (SAIDA.qml) com as cores e a escala\n"
     "da figura: a da banda do mapa, ou, com --todos, a do EI30 (F) anual, que o\n"
-    "QGIS então mostra como mapa e não como imagem colorida das bandas 1 a 3.\n"
-    "\n"
-    "  --grandeza    ke25-f, ke25-wm, ei30-f ou ei30-wm\n"
-    "  --mes         1 a 12, ou anual\n"
-    "  --todos       as 52 camadas da tabela, uma banda cada\n"
-    "                (ke25_f_jan ... ei30_wm_anual)\n"
-    "  -o, --saida   o arquivo GeoTIFF (não vai para a saída padrão: o formato\n"
-    "                precisa de um arquivo)\n"
-    "  --png         também uma figura colorida, com legenda, contorno e, no\n"
-    "                rodapé, a versão do programa e o conjunto de redes\n"
-    "  --escala-comum  a escala de cores de um mês é a dos doze meses da\n"
-    "                grandeza, para que as figuras mensais se comparem\n"
-    "  --compressao  deflate (padrão: lido por qualquer SIG), zstd (mais rápido;\n"
-    "                GDAL 2.3 ou mais novo, QGIS 3) ou nenhuma\n"
-    "  -q, --quieto  sem barra de progresso nem resumo\n"
-    "  --threads N   núcleos usados no cálculo e na compressão (padrão: todos)\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n"
-    "\n"
+    "QGIS então mostra como mapa e não como imagem colorida das bandas 1 a 3.\n",
+    {{"--grandeza", "", "GRANDEZA", "ke25-f, ke25-wm, ei30-f ou ei30-wm"},
+     {"--mes", "", "MES", "1 a 12, ou anual"},
+     {"--todos", "", "", "as 52 camadas da tabela, uma banda cada\n(ke25_f_jan ... ei30_wm_anual)"},
+     {"-o", "--saida", "SAIDA.tif",
+      "o arquivo GeoTIFF (não vai para a saída padrão: o formato\nprecisa de um arquivo)"},
+     {"--png", "", "SAIDA.png",
+      "também uma figura colorida, com legenda, contorno e, no\n"
+      "rodapé, a versão do programa e o conjunto de redes"},
+     {"--escala-comum", "", "",
+      "a escala de cores de um mês é a dos doze meses da\n"
+      "grandeza, para que as figuras mensais se comparem"},
+     {"--compressao", "", "C",
+      "deflate (padrão: lido por qualquer SIG), zstd (mais rápido;\n"
+      "GDAL 2.3 ou mais novo, QGIS 3) ou nenhuma"},
+     OpcaoQuieto(),
+     {"--threads", "", "N", "núcleos usados no cálculo e na compressão (padrão: todos)"},
+     OpcaoDados()},
+    0,
     "Cada arquivo só aparece com seu nome quando está completo; uma falha\n"
     "(disco cheio, execução interrompida) deixa o arquivo anterior intacto.\n"
     "Um valor que não é finito ou não cabe em Float32 interrompe o mapa com\n"
-    "um erro que nomeia a rede, o mês, a grandeza e a célula.\n";
-
-const std::vector<Opcao> kOpcoesMapa = {
-    {"--grandeza"}, {"--mes"},       {"--todos", "", false},        {"-o", "--saida"},
-    {"--png"},      {"--dados"},     {"--escala-comum", "", false}, {"-q", "--quieto", false},
-    {"--threads"},  {"--compressao"}};
+    "um erro que nomeia a rede, o mês, a grandeza e a célula.\n"};
 
 unsigned LerThreads(const std::optional<std::string>& texto) {
   if (!texto) return 0;
@@ -137,9 +132,9 @@ int LerPeriodo(const std::string& texto) {
 }  // namespace
 
 int ComandoMapa(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesMapa, 0);
+  const Argumentos a(argumentos, kMapa);
   if (a.Ajuda()) {
-    t.saida << kAjudaMapa;
+    t.saida << TextoAjuda(kMapa);
     return 0;
   }
   std::vector<int> bandas;

@@ -2,17 +2,17 @@
 // `tormalis relatorio`: the window's report of a query, written to a folder.
 #include <filesystem>
 
-#include "cli/Argumentos.h"
-#include "cli/BuscaMunicipio.h"
+#include "terminal/Argumentos.h"
+#include "query_core/BuscaMunicipio.h"
 #include "cli/Comandos.h"
-#include "cli/LugarPedido.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "model/Cp1252.h"
+#include "cli/OpcoesComuns.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "base/Cp1252.h"
 #include "leitura/Coordenadas.h"
-#include "cli/InterfaceLinhaComando.h"
-#include "cli/MensagemTerminal.h"
+#include "query_core/InterfaceLinhaComando.h"
+#include "base/MensagemTerminal.h"
 #include "cli/RelatorioLinhaComando.h"
-#include "model/DestinosSaida.h"
+#include "base/DestinosSaida.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/FiguraMapa.h"
 #include "report_core/TextosRelatorio.h"
@@ -20,33 +20,25 @@
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjudaRelatorio =
+const DefinicaoComando kRelatorio{
     "Uso: tormalis relatorio --municipio NOME -o PASTA [--pdf] [--dados PASTA]\n"
     "       tormalis relatorio --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                          -o PASTA [--pdf] [--dados PASTA]\n"
-    "\n"
+    "                          -o PASTA [--pdf] [--dados PASTA]\n",
     "O relatório da janela para a consulta: Relat.html e a figura do mapa\n"
     "imagemRS.bmp, escritos na PASTA (criada se preciso); com --pdf, também\n"
     "Relat.pdf, impresso como pela janela do relatório. Os caminhos escritos\n"
-    "vão para a saída padrão.\n"
-    "\n"
-    "  --municipio   um município da lista, como em \"tormalis municipio\"\n"
-    "  --lat, --lon, --alt  um ponto, como em \"tormalis ponto\"\n"
-    "  -o, --saida   a pasta do relatório\n"
-    "  --pdf         também o PDF\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
-
-const std::vector<Opcao> kOpcoesRelatorio = {{"--municipio"}, {"--lat"}, {"--lon"},
-                                             {"--alt"},       {"-o", "--saida"},
-                                             {"--pdf", "", false}, {"--dados"}};
+    "vão para a saída padrão.\n",
+    JuntarOpcoes({OpcoesLugar(),
+                  {{"-o", "--saida", "PASTA", "a pasta do relatório"}, {"--pdf", "", "", "também o PDF"}, OpcaoDados()}}),
+    0,
+    ""};
 
 }  // namespace
 
 int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesRelatorio, 0);
+  const Argumentos a(argumentos, kRelatorio);
   if (a.Ajuda()) {
-    t.saida << kAjudaRelatorio;
+    t.saida << TextoAjuda(kRelatorio);
     return 0;
   }
   const bool porPonto = PedePonto(a);
@@ -69,7 +61,7 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
-  const ResultadoConsulta r = ConsultarLugar(consulta, a, lugar);
+  const ResultadoConsulta r = ConsultarLugar(consulta, lugar);
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
   const std::string data = t.dataRelatorio.empty() ? TextoDataHoje() : t.dataRelatorio;

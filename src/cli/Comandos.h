@@ -39,6 +39,9 @@ int ComandoRelatorio(const Argv& argumentos, Terminal& t);
 int ComandoGrafico(const Argv& argumentos, Terminal& t);
 int ComandoChuvas(const Argv& argumentos, Terminal& t);
 
+// The subcommands' names, as the general help lists them.
+std::vector<std::string> NomesSubcomandos();
+
 // The whole tool: argumentos without the program's name.
 int ExecutarTormalis(const Argv& argumentos, Terminal& t);
 

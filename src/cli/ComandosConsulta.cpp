@@ -1,57 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis ponto` and `tormalis municipio`: one query, as the window runs it.
-#include "cli/Argumentos.h"
-#include "cli/BuscaMunicipio.h"
+#include "terminal/Argumentos.h"
+#include "query_core/BuscaMunicipio.h"
 #include "cli/Comandos.h"
-#include "cli/ConsultaLinhaComando.h"
-#include "model/Cp1252.h"
+#include "cli/OpcoesComuns.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "base/Cp1252.h"
 #include "leitura/Coordenadas.h"
-#include "cli/InterfaceLinhaComando.h"
-#include "cli/MensagemTerminal.h"
+#include "query_core/InterfaceLinhaComando.h"
+#include "base/MensagemTerminal.h"
 #include "cli/SaidaConsulta.h"
 
 namespace tormalis {
 namespace {
 
-// The output options both commands share, closing each one's help.
-constexpr const char* kAjudaSaidas =
-    "  --formato     tabela (padrão), csv ou json; no csv e no json, a situação\n"
-    "                (ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
-    "                todos, o conjunto de redes e a versão do programa (no csv,\n"
-    "                as colunas conjunto_redes, demonstracao_redes,\n"
-    "                sha256_redes, versao_tormalis; no json, \"proveniencia\");\n"
-    "                no csv, por último o lugar: local, latitude_graus,\n"
-    "                longitude_graus, latitude_rede, longitude_rede,\n"
-    "                altitude_usada\n"
-    "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
-    "                decimal, UTF-8 com BOM, fim de linha CR LF; lê --alt\n"
-    "                1.200 como 1200 m\n"
-    "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
-    "                ao lado do programa, senão a pasta instalada)\n";
+// The output options both commands share, closing each one's table.
+const std::vector<Opcao> kOpcoesSaida = {
+    {"--formato", "", "FORMATO",
+     "tabela (padrão), csv ou json; no csv e no json, a situação\n"
+     "(ok ou lagoa) e, na lagoa, valores vazios (null); em\n"
+     "todos, o conjunto de redes e a versão do programa (no csv,\n"
+     "as colunas conjunto_redes, demonstracao_redes,\n"
+     "sha256_redes, versao_tormalis; no json, \"proveniencia\");\n"
+     "no csv, por último o lugar: local, latitude_graus,\n"
+     "longitude_graus, latitude_rede, longitude_rede,\n"
+     "altitude_usada"},
+    {"--planilha", "", "",
+     "csv para planilhas em português: ponto e vírgula, vírgula\n"
+     "decimal, UTF-8 com BOM, fim de linha CR LF; lê --alt\n"
+     "1.200 como 1200 m"},
+    OpcaoDados()};
 
-constexpr const char* kAjudaPonto =
+const DefinicaoComando kPonto{
     "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n"
-    "\n"
-    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n"
-    "\n"
-    "  --lat, --lon  graus ao sul e a oeste: 29°41'00\", 29 41 00, 29:41:00\n"
-    "                ou graus decimais (29.6833 ou -29.6833)\n"
-    "  --alt         altitude em metros; sem ela, a da grade de altitudes;\n"
-    "                negativa vale 0, como na caixa de altitude da janela\n";
+    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n",
+    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n",
+    JuntarOpcoes({{{"--lat", "", "LATITUDE", ""},
+                   {"--lon", "", "LONGITUDE",
+                    "graus ao sul e a oeste: 29°" "41'00\", 29 41 00, 29:41:00\n"
+                    "ou graus decimais (29.6833 ou -29.6833)"},
+                   {"--alt", "", "METROS",
+                    "altitude em metros; sem ela, a da grade de altitudes;\n"
+                    "negativa vale 0, como na caixa de altitude da janela"}},
+                  kOpcoesSaida}),
+    0,
+    ""};
 
-constexpr const char* kAjudaMunicipio =
+// Unquoted names of several words arrive as several operands.
+const DefinicaoComando kMunicipio{
     "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
-    "                             [--dados PASTA]\n"
-    "\n"
+    "                             [--dados PASTA]\n",
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
-    "nome basta quando só um município começa assim.\n"
-    "\n";
-
-const std::vector<Opcao> kOpcoesPonto = {{"--lat"},     {"--lon"},   {"--alt"}, {"--formato"},
-                                         {"--planilha", "", false}, {"--dados"}};
-const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--planilha", "", false}, {"--dados"}};
+    "nome basta quando só um município começ" "a assim.\n",
+    kOpcoesSaida,
+    static_cast<std::size_t>(-1),
+    ""};
 
 // --planilha is the CSV for a spreadsheet: --formato csv or none.
 FormatoSaida FormatoDe(const Argumentos& a) {
@@ -82,9 +86,9 @@ void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
 }  // namespace
 
 int ComandoPonto(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesPonto, 0);
+  const Argumentos a(argumentos, kPonto);
   if (a.Ajuda()) {
-    t.saida << kAjudaPonto << kAjudaSaidas;
+    t.saida << TextoAjuda(kPonto);
     return 0;
   }
   const std::string latitude = a.Exigir("--lat");
@@ -102,9 +106,9 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
 }
 
 int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kOpcoesMunicipio, argumentos.size());
+  const Argumentos a(argumentos, kMunicipio);
   if (a.Ajuda()) {
-    t.saida << kAjudaMunicipio << kAjudaSaidas;
+    t.saida << TextoAjuda(kMunicipio);
     return 0;
   }
   // Unquoted names of several words arrive as several operands.

@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "model/Bandas.h"
-#include "cli/BuscaMunicipio.h"
-#include "cli/MensagemTerminal.h"
-#include "cli/TextoNumero.h"
+#include "query_core/BuscaMunicipio.h"
+#include "base/MensagemTerminal.h"
+#include "base/TextoNumero.h"
 #include "leitura/Coordenadas.h"
-#include "leitura/Texto.h"
-#include "model/Cp1252.h"
+#include "base/Texto.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

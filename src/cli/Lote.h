@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/ConsultaLinhaComando.h"
+#include "query_core/ConsultaLinhaComando.h"
 #include "leitura/Csv.h"
 
 namespace tormalis {

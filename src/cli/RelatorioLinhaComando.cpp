@@ -7,16 +7,16 @@
 
 #include "map_core/CamadasMapa.h"
 #include "map_image/DesenhoMapa.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
-#include "model/FormatoNumero.h"
-#include "model/GravacaoAtomica.h"
-#include "model/Plataforma.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/FormatoNumero.h"
+#include "base/GravacaoAtomica.h"
+#include "base/Plataforma.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"
 #include "report_core/VisaoEstado.h"
-#include "model/MotivoSistema.h"
-#include "model/TextoEcoado.h"
+#include "base/MotivoSistema.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 

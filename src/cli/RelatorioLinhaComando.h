@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ConsultaLinhaComando.h"
+#include "query_core/ConsultaLinhaComando.h"
 #include "report_core/VisaoRelatorio.h"
 
 namespace tormalis {

@@ -6,14 +6,14 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "cli/Argumentos.h"
-#include "cli/BandasSig.h"
+#include "terminal/Argumentos.h"
+#include "cli_raster/BandasSig.h"
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
-#include "model/FormatoNumero.h"
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
 #include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
-#include "model/TextoEcoado.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {

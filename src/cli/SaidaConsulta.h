@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/ConsultaLinhaComando.h"
+#include "query_core/ConsultaLinhaComando.h"
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "model/MotivoSistema.h"
+#include "base/MotivoSistema.h"
 
 namespace tormalis {
 namespace {

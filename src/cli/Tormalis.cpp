@@ -1,55 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <map>
+#include <string>
+#include <vector>
 #include <new>
 
-#include "cli/Argumentos.h"
+#include "terminal/Argumentos.h"
 #include "cli/Comandos.h"
-#include "model/Cp1252.h"
-#include "cli/MensagemTerminal.h"
+#include "base/Cp1252.h"
+#include "base/MensagemTerminal.h"
 #include "leitura/TextoVersao.h"
-#include "model/TextoEcoado.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {
 
-constexpr const char* kAjuda =
-    "Uso: tormalis SUBCOMANDO [OPÇÕES]\n"
-    "     tormalis --version\n"
-    "\n"
-    "Erosividade da chuva para o estado do Rio Grande do Sul, sem a janela.\n"
-    "\n"
-    "Subcomandos:\n"
-    "  ponto       a erosividade de um ponto dado por latitude e longitude\n"
-    "  municipio   a erosividade de um município da lista\n"
-    "  lote        a erosividade de cada ponto de um arquivo CSV\n"
-    "  mapa        o mapa do estado de uma grandeza (GeoTIFF e PNG)\n"
-    "  relatorio   o relatório da janela, em HTML e PDF\n"
-    "  grafico     o gráfico mensal da janela (PNG, SVG ou PDF)\n"
-    "  chuvas      a erosividade medida em registros de chuva (tormentas, EI30,\n"
-    "              KE>25) e, com um lugar, comparada com a das redes\n"
-    "\n"
-    "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
-    "\n"
-    "Opções:\n"
-    "  --version   a versão do programa e o conjunto de redes da pasta de dados\n"
-    "  -h, --help  esta ajuda\n"
-    "\n"
-    "Pasta de dados: a de --dados; senão a da variável de ambiente TORMALIS_DADOS;\n"
-    "senão Dados ao lado do programa; senão a pasta instalada (share/tormalis-rs/Dados).\n"
-    "\n"
-    "Situação de saída: 0 sucesso, 1 erro, 2 uso incorreto.\n";
+using FuncaoComando = int (*)(const Argv&, Terminal&);
 
-using Comando = int (*)(const Argv&, Terminal&);
+struct Subcomando {
+  const char* nome;
+  FuncaoComando funcao;
+  const char* resumo;  // its line in the general help; "\n" continues it
+};
 
-const std::map<std::string, Comando>& Comandos() {
-  static const std::map<std::string, Comando> comandos = {
-      {"ponto", ComandoPonto},     {"municipio", ComandoMunicipio}, {"lote", ComandoLote},
-      {"mapa", ComandoMapa},       {"relatorio", ComandoRelatorio},
-      {"grafico", ComandoGrafico}, {"chuvas", ComandoChuvas}};
-  return comandos;
+// The subcommands, in the general help's order.
+constexpr Subcomando kSubcomandos[] = {
+    {"ponto", ComandoPonto, "a erosividade de um ponto dado por latitude e longitude"},
+    {"municipio", ComandoMunicipio, "a erosividade de um município da lista"},
+    {"lote", ComandoLote, "a erosividade de cada ponto de um arquivo CSV"},
+    {"mapa", ComandoMapa, "o mapa do estado de uma grandeza (GeoTIFF e PNG)"},
+    {"relatorio", ComandoRelatorio, "o relatório da janela, em HTML e PDF"},
+    {"grafico", ComandoGrafico, "o gráfico mensal da janela (PNG, SVG ou PDF)"},
+    {"chuvas", ComandoChuvas,
+     "a erosividade medida em registros de chuva (tormentas, EI30,\n"
+     "KE>25) e, com um lugar, comparada com a das redes"},
+};
+
+const DefinicaoComando& Geral() {
+  static const DefinicaoComando geral = [] {
+    std::string lista = "Subcomandos:\n";
+    for (const Subcomando& s : kSubcomandos) {
+      std::string nome = s.nome;
+      lista += "  " + nome + std::string(12 - nome.size(), ' ');
+      for (const char* c = s.resumo; *c; ++c) lista += *c == '\n' ? "\n              " : std::string(1, *c);
+      lista += '\n';
+    }
+    return DefinicaoComando{
+        "Uso: tormalis SUBCOMANDO [OPÇÕES]\n"
+        "     tormalis --version\n",
+        "Erosividade da chuva para o estado do Rio Grande do Sul, sem a janela.\n"
+        "\n" +
+            lista +
+            "\n"
+            "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
+            "\n"
+            "Opções:\n",
+        {{"--version", "", "", "a versão do programa e o conjunto de redes da pasta de dados"},
+         {"-h", "--help", "", "esta ajuda"}},
+        0,
+        "Pasta de dados: a de --dados; senão a da variável de ambiente TORMALIS_DADOS;\n"
+        "senão Dados ao lado do programa; senão a pasta instalada (share/tormalis-rs/Dados).\n"
+        "\n"
+        "Situação de saída: 0 sucesso, 1 erro, 2 uso incorreto.\n"};
+  }();
+  return geral;
+}
+
+const Subcomando* ProcurarSubcomando(const std::string& nome) {
+  for (const Subcomando& s : kSubcomandos)
+    if (nome == s.nome) return &s;
+  return nullptr;
 }
 
 }  // namespace
+
+std::vector<std::string> NomesSubcomandos() {
+  std::vector<std::string> nomes;
+  for (const Subcomando& s : kSubcomandos) nomes.push_back(s.nome);
+  return nomes;
+}
 
 OrigensDados OrigensDe(const Terminal& t, std::optional<std::string> opcao) {
   OrigensDados origens{std::move(opcao), t.dadosAmbiente, t.pastaExecutavel};
@@ -80,12 +107,12 @@ int ExecutarTormalis(const Argv& argumentosDados, Terminal& t) {
     argumentos.push_back(*pastaDados);
   }
   if (argumentos.empty()) {
-    t.erros << kAjuda;
+    t.erros << TextoAjuda(Geral());
     return 2;
   }
   const std::string& nome = argumentos.front();
   if (nome == "--help" || nome == "-h" || nome == "ajuda") {
-    t.saida << kAjuda;
+    t.saida << TextoAjuda(Geral());
     return 0;
   }
   if (nome == "--version" || nome == "versao") {
@@ -96,14 +123,14 @@ int ExecutarTormalis(const Argv& argumentosDados, Terminal& t) {
     t.saida << TextoVersao("tormalis", OrigensDe(t, pastaDados));
     return 0;
   }
-  const auto comando = Comandos().find(nome);
-  if (comando == Comandos().end()) {
+  const Subcomando* comando = ProcurarSubcomando(nome);
+  if (!comando) {
     t.erros << "tormalis: subcomando desconhecido: " << Cp1252ParaUtf8(TextoEcoadoUtf8(nome)) << "\n\n"
-            << kAjuda;
+            << TextoAjuda(Geral());
     return 2;
   }
   try {
-    return comando->second(Argv(argumentos.begin() + 1, argumentos.end()), t);
+    return comando->funcao(Argv(argumentos.begin() + 1, argumentos.end()), t);
   } catch (const EUso& e) {
     t.erros << "tormalis " << nome << ": " << MensagemTerminal(e) << "\nUse \"tormalis " << nome
             << " --help\" para ver as opções.\n";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_raster/GradeEstado.h"
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"

@@ -7,7 +7,7 @@
 
 #include "cli_raster/Paralelo.h"
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {

@@ -8,7 +8,7 @@
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
 #include "map_core/Mapa.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

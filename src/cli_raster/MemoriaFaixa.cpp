@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -8,8 +8,8 @@
 #include <QFontMetricsF>
 
 #include "grafico/DadosGrafico.h"
-#include "model/Cp1252.h"
-#include "model/FormatoNumero.h"
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
 #include "model/IdentidadeRedes.h"
 
 namespace tormalis {

@@ -14,9 +14,9 @@
 
 #include "grafico/DadosGrafico.h"
 #include "grafico/GeometriaGrafico.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
-#include "model/GravacaoAtomica.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/GravacaoAtomica.h"
 
 namespace tormalis {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "leitura/Texto.h"
+#include "base/Texto.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
-#include "model/Cp1252.h"
-#include "model/Plataforma.h"
-#include "model/TextoEcoado.h"
-#include "model/ConversaoReal.h"
+#include "base/Cp1252.h"
+#include "base/Plataforma.h"
+#include "base/TextoEcoado.h"
+#include "base/ConversaoReal.h"
 
 namespace tormalis {
 namespace {

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "leitura/Texto.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Texto.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -18,28 +18,6 @@ constexpr std::array<char, 4> kSeparadores = {',', ';', '\t', '|'};
 
 bool Vazio(const LinhaCsv& campos) {
   return std::all_of(campos.begin(), campos.end(), [](const std::string& c) { return EmBranco(c); });
-}
-
-// A number as a spreadsheet reads one: optional sign, digits with an
-// optional "." or "," fraction, an optional exponent.
-bool PareceNumero(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digitos = 0;
-  while (i < t.size() && EhDigito(t[i])) ++i, ++digitos;
-  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
-    ++i;
-    while (i < t.size() && EhDigito(t[i])) ++i, ++digitos;
-  }
-  if (digitos == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t expoente = 0;
-    while (i < t.size() && EhDigito(t[i])) ++i, ++expoente;
-    if (expoente == 0) return false;
-  }
-  return i == t.size();
 }
 
 }  // namespace
@@ -181,7 +159,7 @@ std::string CampoSeguro(std::string_view campo) {
   if (campo.empty()) return {};
   const char c = campo.front();
   const bool formula = c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
-  if (formula && !PareceNumero(campo)) return "'" + std::string(campo);
+  if (formula && !SintaxeNumero(campo, ".,")) return "'" + std::string(campo);
   return std::string(campo);
 }
 
@@ -224,24 +202,6 @@ std::string FormatoCsv::Linha(const LinhaCsv& campos) const {
 
 namespace {
 
-void AnexarPonto(std::string& saida, char32_t cp) {
-  if (cp < 0x80) {
-    saida += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    saida += static_cast<char>(0xC0 | (cp >> 6));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    saida += static_cast<char>(0xE0 | (cp >> 12));
-    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    saida += static_cast<char>(0xF0 | (cp >> 18));
-    saida += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    saida += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    saida += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string DeUtf16(std::string_view bytes, bool bigEndian) {
   if (bytes.size() % 2 != 0) throw Erro("O texto em UTF-16 tem um n\xFAmero \xEDmpar de bytes: est\xE1 cortado.");
   const auto unidade = [&](std::size_t i) {
@@ -261,7 +221,7 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian) {
     }
     if (cp >= 0xD800 && cp <= 0xDFFF)
       throw Erro("O texto em UTF-16 tem um caractere malformado (byte " + std::to_string(i + 2) + ").");
-    AnexarPonto(saida, cp);
+    AnexarUtf8(saida, cp);
   }
   return saida;
 }

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 
 #ifndef TORMALIS_COMPARTILHADA
 #define TORMALIS_COMPARTILHADA "/usr/local/share/tormalis-rs"

@@ -2,7 +2,7 @@
 #include "leitura/Proveniencia.h"
 
 #include "leitura/TextoVersao.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 

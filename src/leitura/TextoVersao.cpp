@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitura/TextoVersao.h"
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 
 namespace tormalis {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "location/Quadro.h"
 
 namespace tormalis {

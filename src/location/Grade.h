@@ -4,7 +4,7 @@
 // edge (LatMin), column 0 at the western edge (LonMax).
 #include <cstdint>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/UnMatriz.h"
 
 namespace tormalis {

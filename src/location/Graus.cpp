@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -5,7 +5,7 @@
 // latitudes south, longitudes west.
 #include <cstdint>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

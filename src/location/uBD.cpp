@@ -6,8 +6,9 @@
 #include <limits>
 #include <system_error>
 
-#include "model/ImagemArquivo.h"
-#include "model/Plataforma.h"
+#include "base/GravacaoAtomica.h"
+#include "base/ImagemArquivo.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 namespace {
@@ -120,7 +121,7 @@ void EscreverArquivoLocalidades(const std::string& caminho, const std::vector<TL
     Gravar(imagem, inicio + PosicaoLatitude, r.Latitude);
     Gravar(imagem, inicio + PosicaoLongitude, r.Longitude);
   }
-  GravarImagemArquivo(caminho, imagem);
+  GravarArquivoAtomico(caminho, imagem);
 }
 
 }  // namespace tormalis

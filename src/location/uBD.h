@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "map_core/QuadroMapa.h"
 
 namespace tormalis {

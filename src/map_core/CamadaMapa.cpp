@@ -4,16 +4,12 @@
 #include <algorithm>
 
 #include "map_core/ConjuntoDados.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 
 CamadaMapa::CamadaMapa(std::shared_ptr<const ConjuntoDados> conjunto)
     : conjunto_(std::move(conjunto)) {}
-
-void CamadaMapa::DefinirConjunto(std::shared_ptr<const ConjuntoDados> conjunto) {
-  conjunto_ = std::move(conjunto);
-}
 
 std::string CamadaMapa::Nome() const { return conjunto_ ? conjunto_->Nome() : std::string(); }
 

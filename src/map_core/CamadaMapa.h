@@ -31,7 +31,6 @@ class CamadaMapa {
 
   // The dataset may be null (a dataset missing from the folder): such a layer
   // draws nothing and its searches find nothing.
-  void DefinirConjunto(std::shared_ptr<const ConjuntoDados> conjunto);
   const std::shared_ptr<const ConjuntoDados>& Conjunto() const { return conjunto_; }
   // The dataset's name; empty without a dataset.
   std::string Nome() const;

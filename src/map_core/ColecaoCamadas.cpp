@@ -3,7 +3,7 @@
 
 #include <strings.h>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

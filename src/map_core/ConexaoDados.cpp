@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "map_core/MensagensGdal.h"
-#include "model/ImagemArquivo.h"
+#include "base/ImagemArquivo.h"
 
 namespace tormalis {
 

@@ -6,8 +6,8 @@
 #include <strings.h>
 
 #include "map_core/MensagensGdal.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

@@ -2,7 +2,7 @@
 #include "map_core/ConjuntoRegistros.h"
 
 #include "map_core/ConjuntoDados.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

@@ -27,7 +27,6 @@ int Mapa::Observar(std::function<void()> observador) {
 void Mapa::DeixarDeObservar(int id) { observadores_.erase(id); }
 
 void Mapa::Mudou() {
-  ++revisao_;
   // A copy, so an observer may leave or join while being called.
   const auto observadores = observadores_;
   for (const auto& [id, observador] : observadores) observador();

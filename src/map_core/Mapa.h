@@ -27,9 +27,7 @@ class Mapa {
   // LongitudeParaX and LatitudeParaY, negative south and west.
   PontoMapa PontoDoPixel(float x, float y) const;
 
-  // Grows with every change of the stack or of the enabled flag.
-  uint64_t Revisao() const { return revisao_; }
-  // Observers are called after each such change. The id lets one leave.
+  // Observers are called after each change of the stack or of the enabled flag. The id lets one leave.
   int Observar(std::function<void()> observador);
   void DeixarDeObservar(int id);
 
@@ -37,7 +35,6 @@ class Mapa {
   void Mudou();
 
   bool habilitado_ = true;
-  uint64_t revisao_ = 0;
   int proximoId_ = 0;
   std::map<int, std::function<void()>> observadores_;
 };

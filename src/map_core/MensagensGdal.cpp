@@ -5,8 +5,8 @@
 
 #include <mutex>
 
-#include "model/Cp1252.h"
-#include "model/TextoEcoado.h"
+#include "base/Cp1252.h"
+#include "base/TextoEcoado.h"
 
 namespace tormalis {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_core/QuadroMapa.h"
 
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 

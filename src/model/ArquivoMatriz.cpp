@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "model/ImagemArquivo.h"
-#include "model/Plataforma.h"
-#include "model/ConversaoReal.h"
+#include "base/GravacaoAtomica.h"
+#include "base/Plataforma.h"
+#include "base/ConversaoReal.h"
 
 namespace tormalis {
 namespace {
@@ -195,7 +195,7 @@ void EscreverMatrizes(const std::string& caminho, const std::vector<const TMatri
     if (!m) throw Erro("Matriz ausente.");
     texto += TextoMatriz(*m);
   }
-  GravarImagemArquivo(caminho, texto);
+  GravarArquivoAtomico(caminho, texto);
 }
 
 }  // namespace tormalis

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "model/TabelaErosividade.h"
 #include "model/UnMatlab.h"
 

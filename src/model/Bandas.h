@@ -32,6 +32,9 @@ inline constexpr std::array<const char*, 13> NomesMeses = {
 inline constexpr std::array<const char*, 13> AbreviaturasMeses = {
     "jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez", "anual"};
 
+// The title of the 52 values, as the report and the GeoTIFF files head them.
+inline constexpr const char* kTituloRelatorio = "Erosividade da Chuva para o Estado do Rio Grande do Sul";
+
 inline constexpr int kNumBandas = 52;
 
 // Table index of a period (0..11 months, 12 annual) and a quantity (0..3).

@@ -7,8 +7,8 @@
 
 #include "model/ArquivoMatriz.h"
 #include "model/Erros.h"
-#include "model/ImagemArquivo.h"
-#include "model/MotivoSistema.h"
+#include "base/ImagemArquivo.h"
+#include "base/MotivoSistema.h"
 
 namespace tormalis {
 namespace {

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "model/Erros.h"
-#include "model/ImagemArquivo.h"
-#include "model/MotivoSistema.h"
+#include "base/ImagemArquivo.h"
+#include "base/Texto.h"
+#include "base/MotivoSistema.h"
 #include "model/Sha256.h"
 #include "model/UnRedeNeura.h"
 
@@ -36,11 +37,8 @@ bool NomeValido(std::string_view nome) {
   return true;
 }
 
-std::string_view SemBrancos(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
-  return t;
-}
+// Blanks around a field of the identity file; a CR is a Windows line end.
+std::string_view SemBrancos(std::string_view t) { return Aparar(t, " \t\r"); }
 
 const std::string kArquivo = kArquivoIdentidadeRedes;
 

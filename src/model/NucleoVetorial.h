@@ -14,6 +14,9 @@ namespace tormalis {
 // Avx512: four and eight, x86-64 with FMA.
 enum class Nucleo { Escalar, Vetor2, Avx2, Avx512 };
 
+// Every kernel the program has, whether this processor runs it or not.
+inline constexpr Nucleo kTodosNucleos[] = {Nucleo::Escalar, Nucleo::Vetor2, Nucleo::Avx2, Nucleo::Avx512};
+
 const char* NomeNucleo(Nucleo nucleo);
 // The kernels this processor runs, Escalar first, the widest last.
 std::vector<Nucleo> NucleosDisponiveis();

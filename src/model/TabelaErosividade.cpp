@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 namespace {

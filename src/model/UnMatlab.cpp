@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -2,7 +2,7 @@
 #include "model/UnMatriz.h"
 
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "model/UnMatlab.h"
 
 namespace tormalis {

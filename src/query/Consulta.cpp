@@ -30,7 +30,7 @@
 #include "texto_qt/TextoQt.h"
 #include "report_core/VisaoEstado.h"
 #include "map/WidgetMapa.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

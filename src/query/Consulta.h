@@ -20,7 +20,7 @@
 #include "query_core/ValoresConsulta.h"
 #include "query/ListaLocalidades.h"
 #include "query/MiraConsulta.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 
 class QAction;
 class QFrame;

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "model/Cp1252.h"
-#include "model/NomeArquivo.h"
+#include "base/Cp1252.h"
+#include "base/NomeArquivo.h"
 
 namespace tormalis {
 namespace {

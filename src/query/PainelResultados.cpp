@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {

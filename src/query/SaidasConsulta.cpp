@@ -8,7 +8,7 @@
 
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
-#include "model/GravacaoAtomica.h"
+#include "base/GravacaoAtomica.h"
 #include "model/IdentidadeRedes.h"
 #include "query/Consulta.h"
 #include "query/DialogoSalvar.h"

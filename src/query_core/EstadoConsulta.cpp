@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "location/Graus.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "location/Quadro.h"
 
 namespace tormalis {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "location/Quadro.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {

@@ -6,7 +6,7 @@
 
 #include "map_core/CamadasMapa.h"
 #include "location/Graus.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "map_core/QuadroMapa.h"
 #include "query_core/VerificacaoPasta.h"
 

@@ -4,9 +4,10 @@
 #include <charconv>
 
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
-#include "model/FormatoNumero.h"
-#include "model/ConversaoReal.h"
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
+#include "base/Html.h"
+#include "base/TextoNumero.h"
 #include "query_core/EstadoConsulta.h"
 
 namespace tormalis {
@@ -35,33 +36,6 @@ std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabe
   return linhas;
 }
 
-// The shortest text that reads back as the same double.
-std::string TextoExato(double valor) {
-  char texto[32];
-  const auto resultado = EscreverReal(texto, texto + sizeof texto, valor);
-  return std::string(texto, resultado.ptr);
-}
-
-std::string EscaparHtml(const std::string& texto) {
-  std::string saida;
-  for (char c : texto) {
-    switch (c) {
-      case '&':
-        saida += "&amp;";
-        break;
-      case '<':
-        saida += "&lt;";
-        break;
-      case '>':
-        saida += "&gt;";
-        break;
-      default:
-        saida += c;
-    }
-  }
-  return saida;
-}
-
 }  // namespace
 
 LugarValores LugarDaConsulta(const EstadoConsulta& estado) {
@@ -87,8 +61,8 @@ LinhaCsv ColunasLugarCsv() {
 LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio, const std::string& altitude,
                         const FormatoCsv& formato) {
   return {municipio,
-          formato.Numero(TextoExato(-estado.LatGraus())),
-          formato.Numero(TextoExato(-estado.LonGraus())),
+          formato.Numero(TextoCurto(-estado.LatGraus())),
+          formato.Numero(TextoCurto(-estado.LonGraus())),
           Cp1252ParaUtf8(estado.Latitude()),
           Cp1252ParaUtf8(estado.Longitude()),
           altitude};
@@ -110,7 +84,7 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
   for (int periodo = 0; periodo < 13; ++periodo) {
     LinhaCsv linha{NomePeriodo(periodo)};
     for (int q = 0; q < 4; ++q)
-      linha.push_back(lagoa ? std::string() : formato.Numero(TextoExato(Valor(tabela, periodo, q))));
+      linha.push_back(lagoa ? std::string() : formato.Numero(TextoCurto(Valor(tabela, periodo, q))));
     linha.emplace_back(lagoa ? "lagoa" : "ok");
     linha.insert(linha.end(), campos.begin(), campos.end());
     if (lugar) linha.insert(linha.end(), lugar->begin(), lugar->end());

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "app/Mensagens.h"
-#include "model/FormatoNumero.h"
-#include "model/ImagemArquivo.h"
+#include "base/FormatoNumero.h"
+#include "base/ImagemArquivo.h"
 #include "report/IconesRelatorio.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"

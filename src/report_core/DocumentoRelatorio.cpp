@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_core/DocumentoRelatorio.h"
 
-#include "model/Cp1252.h"
-#include "model/GravacaoAtomica.h"
+#include "base/Cp1252.h"
+#include "base/GravacaoAtomica.h"
+#include "base/Html.h"
 #include "report_core/TextosRelatorio.h"
 
 namespace tormalis {

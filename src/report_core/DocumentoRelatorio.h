@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "report_core/FiguraMapa.h"
 #include "report_core/VisaoRelatorio.h"
 

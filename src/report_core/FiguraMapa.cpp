@@ -4,9 +4,10 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include "model/Cp1252.h"
-#include "model/Erros.h"
-#include "model/GravacaoAtomica.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/GravacaoAtomica.h"
+#include "base/Html.h"
 #include "report_core/TextosRelatorio.h"
 
 namespace tormalis {

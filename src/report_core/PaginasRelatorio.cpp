@@ -14,7 +14,7 @@
 #include <limits>
 #include <memory>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "report_core/MarcacaoVisualizador.h"
 #include "texto_qt/TextoQt.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Html.h"
 #include "report_core/TextosRelatorio.h"
 
 #include <QDate>
@@ -7,7 +8,7 @@
 
 #include <cmath>
 
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {
@@ -15,29 +16,6 @@ namespace tormalis {
 std::string TextoAltitude(const std::string& altitude) {
   return StrToInt(altitude) < 0 ? "0" : altitude;
 }
-
-namespace {
-
-std::string Escapar(std::string_view texto, bool aspas) {
-  std::string saida;
-  saida.reserve(texto.size());
-  for (char c : texto) {
-    switch (c) {
-      case '&': saida += "&amp;"; break;
-      case '<': saida += "&lt;"; break;
-      case '>': saida += "&gt;"; break;
-      case '"': saida += aspas ? "&quot;" : "\""; break;
-      default: saida += c;
-    }
-  }
-  return saida;
-}
-
-}  // namespace
-
-std::string EscaparHtml(std::string_view texto) { return Escapar(texto, false); }
-
-std::string EscaparAtributoHtml(std::string_view texto) { return Escapar(texto, true); }
 
 std::string SeparadorData(const QString& formatoData) {
   for (const QChar c : formatoData) {

@@ -12,18 +12,11 @@ class QString;
 
 namespace tormalis {
 
-inline constexpr const char* kTituloRelatorio =
-    "Erosividade da Chuva para o Estado do Rio Grande do Sul";
 
 // "0" for a negative altitude (the lagoon's -9999 shows as 0 m), otherwise
 // the text as held. A text that is no integer raises EConversao.
 std::string TextoAltitude(const std::string& altitude);
 
-// "&", "<" and ">" as entities, so that a value from a data file cannot
-// change the document's markup; every other byte as it is.
-std::string EscaparHtml(std::string_view texto);
-// The same and '"' as well, for a value inside a quoted attribute.
-std::string EscaparAtributoHtml(std::string_view texto);
 
 // The date separator of a short date format such as "dd/MM/yyyy" or
 // "d.M.yy": its first character that is no date field and no blank; "/"

@@ -23,7 +23,7 @@
 #include "leitura/LocalizarDados.h"
 #include "leitura/Proveniencia.h"
 #include "leitura/TextoVersao.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "query/Consulta.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "cli/Comandos.h"
 #include "cli/SaidaDescritor.h"
-#include "model/Cp1252.h"
-#include "model/Plataforma.h"
+#include "base/Cp1252.h"
+#include "base/Plataforma.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "model/TabelaErosividade.h"
 #include "query_core/FluxosConsulta.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/BuscaMunicipio.h"
-#include "cli/MensagemTerminal.h"
+#include "query_core/BuscaMunicipio.h"
+#include "base/MensagemTerminal.h"
 #include "leitura/Coordenadas.h"
 #include "leitura/Csv.h"
 #include "location/Graus.h"
 #include "model/ArquivoMatriz.h"
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
-#include "model/FormatoNumero.h"
-#include "model/ImagemArquivo.h"
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
+#include "base/ImagemArquivo.h"
 #include "query_core/InterfaceConsulta.h"
 #include "query_core/ValoresConsulta.h"
 #include "web/ConsultaWeb.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Mensagens.h"
-#include "model/Plataforma.h"
+#include "base/Plataforma.h"
 #include "texto_qt/TextoQt.h"
 
 using namespace tormalis;

@@ -16,7 +16,7 @@
 #include "chuvas/Energia.h"
 #include "chuvas/SerieChuva.h"
 #include "chuvas/Tormentas.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -8,8 +8,8 @@
 #include "tests/cli/ApoioComandos.h"
 #include "model/Bandas.h"
 #include "leitura/Csv.h"
-#include "model/Erros.h"
-#include "model/Cp1252.h"
+#include "base/Erros.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "cli/Lote.h"
 

@@ -16,7 +16,7 @@
 #include "map_core/Mapa.h"
 #include "model/AvaliadorCompilado.h"
 #include "model/CarregarRedes.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "tests/cli/ApoioComandos.h"
 #include "tests/support/FixtureMapa.h"

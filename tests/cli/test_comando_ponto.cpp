@@ -8,11 +8,12 @@
 #include <charconv>
 #include <sstream>
 
+#include "cli/Comandos.h"
 #include "tests/cli/ApoioComandos.h"
 #include "leitura/Csv.h"
 #include "model/IdentidadeRedes.h"
-#include "model/Cp1252.h"
-#include "model/FormatoNumero.h"
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
 #include "location/Graus.h"
 #include "report_core/TextosRelatorio.h"
 
@@ -425,15 +426,19 @@ TEST(Tormalis, UsoIncorretoEhSituacao2) {
 }
 
 TEST(Tormalis, AjudaDeCadaSubcomando) {
-  for (const char* sub : {"ponto", "municipio", "lote", "mapa", "relatorio"}) {
-    const auto r = Rodar({sub, "--help"});
-    EXPECT_EQ(r.situacao, 0);
-    EXPECT_EQ(r.saida.rfind(std::string("Uso: tormalis ") + sub, 0), 0u) << r.saida;
-    EXPECT_EQ(Rodar({sub, "-h"}).saida, r.saida);
-  }
   const auto geral = Rodar({"--help"});
   EXPECT_EQ(geral.situacao, 0);
   EXPECT_NE(geral.saida.find("Subcomandos:"), std::string::npos);
+  const std::vector<std::string> subcomandos = NomesSubcomandos();
+  EXPECT_EQ(subcomandos.size(), 7u);  // ponto ... chuvas: a new one is added here on purpose
+  for (const std::string& sub : subcomandos) {
+    const auto r = Rodar({sub, "--help"});
+    EXPECT_EQ(r.situacao, 0) << sub;
+    EXPECT_EQ(r.saida.rfind("Uso: tormalis " + sub, 0), 0u) << r.saida;
+    EXPECT_EQ(Rodar({sub, "-h"}).saida, r.saida) << sub;
+    // Listed in the general help.
+    EXPECT_NE(geral.saida.find("\n  " + sub + " "), std::string::npos) << sub;
+  }
 }
 
 }  // namespace

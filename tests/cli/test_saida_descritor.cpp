@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/SaidaDescritor.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

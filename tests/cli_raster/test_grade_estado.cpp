@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "map_core/CamadasMapa.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixtureRedes.h"
 #include "cli_raster/GradeEstado.h"

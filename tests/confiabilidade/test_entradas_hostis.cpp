@@ -13,7 +13,7 @@
 
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/FixturePastaDados.h"
 #include "tests/query/test_consulta_apoio.h"
 

@@ -26,7 +26,7 @@
 #include "leitura/Csv.h"
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TabelaErosividade.h"
 #include "tests/cli/ApoioComandos.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dados/Coverage.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "dados/PortugueseOrder.h"
 #include "dados/ResidualGrid.h"
 #include "dados/Seats.h"

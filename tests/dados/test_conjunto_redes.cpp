@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/CarregarRedes.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "location/Grade.h"
 #include "location/Graus.h"

@@ -13,7 +13,7 @@
 #include "map_core/CamadasMapa.h"
 #include "model/CarregarRedes.h"
 #include "map_core/ConexaoDados.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "map_core/Mapa.h"

@@ -54,7 +54,7 @@ TEST(ReconstrucaoDados, TabelaDeEstacoesERedesSaemComOsMesmosBytes) {
   EXPECT_TRUE(teste::LerArquivoInteiro(tabela) == teste::LerArquivoInteiro(kFonte / "data" / "estacoes" / "estacoes.csv"))
       << "estacoes.csv differs from the committed file; run make dados and commit";
   const std::string treinador = "\"" + (ferramentas / "treinador" / "treinador").string() + "\" \"" + tabela +
-                                "\" \"" + pasta.Texto() + "\" " TORMALIS_TREINADOR_OPCOES " --seats \"" +
+                                "\" \"" + pasta.Texto() + "\" --seats \"" +
                                 (kFonte / "Dados").string() + "\" --no-leave-one-out --quiet --report outro.csv" +
                                 " --name \"" TORMALIS_TREINADOR_NOME "\" --demonstration > /dev/null";
   ASSERT_EQ(std::system(treinador.c_str()), 0);

@@ -17,7 +17,7 @@
 #include "grafico/DadosGrafico.h"
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
 #include "tests/grafico/TabelaFixture.h"
 #include "tests/support/PaginasPdf.h"

@@ -9,7 +9,7 @@
 #include "leitura/Coordenadas.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

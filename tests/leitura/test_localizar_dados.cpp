@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "leitura/TextoVersao.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/IdentidadeRedes.h"
 #include "tests/support/NomeCaso.h"
 #include "tests/support/PastaTemporaria.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
 #include "tests/support/NomeCaso.h"

@@ -6,7 +6,7 @@
 
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/PastaTemporaria.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/ArquivoMatriz.h"
-#include "model/ImagemArquivo.h"
+#include "base/ImagemArquivo.h"
 #include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;

@@ -2,6 +2,7 @@
 // The packed networks against the per-point evaluation they replace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -29,6 +30,16 @@ struct Ponto {
 std::string NomeDoNucleo(const testing::TestParamInfo<Nucleo>& info) {
   return NomeNucleo(info.param);
 }
+
+// Every kernel is instantiated; those this processor lacks are skipped, saying
+// so, rather than left out of the listing.
+bool SemNucleo(Nucleo nucleo) {
+  const std::vector<Nucleo> nucleos = NucleosDisponiveis();
+  return std::find(nucleos.begin(), nucleos.end(), nucleo) == nucleos.end();
+}
+#define PULAR_SEM_NUCLEO(nucleo)                                                       \
+  if (SemNucleo(nucleo))                                                              \
+  GTEST_SKIP() << "este processador n\xC3\xA3o tem o n\xC3\xBA" "cleo " << NomeNucleo(nucleo)
 
 // Both paths for every network and point; relative difference at most 1e-12.
 void CompararComAvaliar(const std::vector<TRedeNeura>& redes, const std::vector<Ponto>& pontos,
@@ -71,7 +82,10 @@ struct CasoTamanho {
   Nucleo nucleo;
 };
 
-class TamanhosRede : public testing::TestWithParam<CasoTamanho> {};
+class TamanhosRede : public testing::TestWithParam<CasoTamanho> {
+ protected:
+  void SetUp() override { PULAR_SEM_NUCLEO(GetParam().nucleo); }
+};
 
 // Larger than the kernels take: those networks go through the plain loops.
 constexpr int kAlemDoNucleo = vetorial::kMaxNeuronios + 1;
@@ -83,7 +97,7 @@ TEST_P(TamanhosRede, IgualAoAvaliarPontoAPonto) {
 
 std::vector<CasoTamanho> CasosTamanho() {
   std::vector<CasoTamanho> casos;
-  for (Nucleo nucleo : NucleosDisponiveis())
+  for (Nucleo nucleo : kTodosNucleos)
     for (auto [s1, s2] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{4, 3}, std::pair{12, 9},
                           std::pair{kAlemDoNucleo, 2}})
       casos.push_back({s1, s2, nucleo});
@@ -97,9 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanhosRede, testing::ValuesIn(CasosTamanho()),
                                   std::to_string(info.param.s2);
                          });
 
-class PorNucleo : public testing::TestWithParam<Nucleo> {};
+class PorNucleo : public testing::TestWithParam<Nucleo> {
+ protected:
+  void SetUp() override { PULAR_SEM_NUCLEO(GetParam()); }
+};
 
-INSTANTIATE_TEST_SUITE_P(Casos, PorNucleo, testing::ValuesIn(NucleosDisponiveis()), NomeDoNucleo);
+INSTANTIATE_TEST_SUITE_P(Casos, PorNucleo, testing::ValuesIn(kTodosNucleos), NomeDoNucleo);
 
 TEST_P(PorNucleo, IgualNasSedesDaPastaDeDadosFixture) {
   std::vector<Ponto> sedes;
@@ -207,8 +224,10 @@ TEST_P(PorNucleo, SomaOcultaQueTransbordaEhErroComoNoAvaliar) {
 
 TEST(AvaliadorCompilado, BlocoVazioNaoFazNada) {
   const AvaliadorCompilado compilado(teste::RedesFixture());
-  std::vector<double> saida;
+  // Nothing past the (empty) block is written.
+  std::vector<double> saida(4, 7.5);
   compilado.AvaliarBloco(0, {}, saida);
+  EXPECT_EQ(saida, std::vector<double>(4, 7.5));
   EXPECT_EQ(compilado.Quantidade(), kNumRedes);
 }
 

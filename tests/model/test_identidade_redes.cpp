@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/IdentidadeRedes.h"
 #include "model/UnRedeNeura.h"
 #include "tests/support/FixtureRedes.h"

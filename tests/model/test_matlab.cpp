@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tests/model/AjudaMatriz.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/UnMatlab.h"
 
 using namespace tormalis;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/model/AjudaMatriz.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/UnMatriz.h"
 
 using namespace tormalis;

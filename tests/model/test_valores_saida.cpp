@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/AvaliadorCompilado.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
 #include "tests/support/FixtureRedes.h"

@@ -10,7 +10,7 @@
 #include "query/EditMascara.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
 #include "texto_qt/TextoQt.h"

@@ -15,7 +15,7 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/FonteJanela.h"
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "query/MiraConsulta.h"
 #include "query/PainelResultados.h"
 #include "texto_qt/TextoQt.h"

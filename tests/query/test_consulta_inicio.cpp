@@ -14,7 +14,7 @@
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "tests/support/FixturePastaDados.h"
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "location/Grade.h"
 #include "query/PainelResultados.h"
 #include "map/WidgetMapa.h"

@@ -19,7 +19,7 @@
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
 #include "model/Bandas.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "query/DialogoSalvar.h"
 #include "query/EditMascara.h"

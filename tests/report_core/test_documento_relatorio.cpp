@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Erros.h"
-#include "model/FormatoNumero.h"
+#include "base/Erros.h"
+#include "base/FormatoNumero.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "tests/report_core/AjudaRelatorio.h"
 #include "tests/support/LimiteArquivo.h"

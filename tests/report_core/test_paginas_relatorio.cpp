@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "model/FormatoNumero.h"
+#include "base/FormatoNumero.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"
 #include "tests/report_core/AjudaRelatorio.h"

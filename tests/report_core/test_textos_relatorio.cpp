@@ -4,7 +4,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "report_core/MarcacaoVisualizador.h"
 #include "report_core/TextosRelatorio.h"
 
@@ -18,13 +18,6 @@ TEST(TextosRelatorio, AltitudeNegativaViraZero) {
   } casos[] = {{"-9999", "0"}, {"-1", "0"}, {"0", "0"}, {"1200", "1200"}, {"007", "007"}};
   for (const auto& c : casos) EXPECT_EQ(TextoAltitude(c.guardada), c.escrita) << c.guardada;
   EXPECT_THROW(TextoAltitude("12m"), EConversao);
-}
-
-TEST(TextosRelatorio, EscapaSoOsCaracteresDeMarcacao) {
-  EXPECT_EQ(EscaparHtml("S\xE3o Jos\xE9 dos Ausentes"), "S\xE3o Jos\xE9 dos Ausentes");
-  EXPECT_EQ(EscaparHtml("28\xB0" "45'10\""), "28\xB0" "45'10\"");
-  EXPECT_EQ(EscaparHtml("A & B <i>x</i>"), "A &amp; B &lt;i&gt;x&lt;/i&gt;");
-  EXPECT_EQ(EscaparAtributoHtml("/a \"b\" & c/"), "/a &quot;b&quot; &amp; c/");
 }
 
 TEST(TextosRelatorio, SeparadorDoFormatoDeData) {

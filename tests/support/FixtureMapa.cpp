@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis::teste {
 

@@ -20,14 +20,14 @@ void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 class NetworkInputs : public testing::TestWithParam<InputCase> {};
 
-TEST_P(NetworkInputs, AreNegativeDegreesInTheEvaluatorsOrder) {
-  EXPECT_EQ(NetworkInput(GetParam().dms), GetParam().input) << GetParam().dms;
+// Against values worked by hand, not against the formula restated.
+TEST_P(NetworkInputs, AreNegativeDecimalDegrees) {
+  EXPECT_NEAR(NetworkInput(GetParam().dms), GetParam().input, 1e-12) << GetParam().dms;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkInputs,
-                         testing::Values(InputCase{"Minutes", "27\xB0" "05'00\"", -27.0 + -5.0 / 60},
-                                         InputCase{"MinutesAndSeconds", "53\xB0" "30'36\"",
-                                                   (-53.0 + -30.0 / 60) + -36.0 / 3600},
+                         testing::Values(InputCase{"Minutes", "27\xB0" "05'00\"", -27.083333333333333},
+                                         InputCase{"MinutesAndSeconds", "53\xB0" "30'36\"", -53.51},
                                          InputCase{"ExactQuarter", "29\xB0" "45'00\"", -29.75}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/CarregarRedes.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
 #include "tests/support/PastaTemporaria.h"

@@ -10,7 +10,7 @@
 #include "estacoes/Inputs.h"
 #include "estacoes/Rules.h"
 #include "estacoes/StationBuilder.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
 #include "treinador/StationTable.h"
 

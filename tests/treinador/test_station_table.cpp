@@ -5,7 +5,7 @@
 
 #include "leitura/Coordenadas.h"
 #include "treinador/Coordinates.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
 #include "treinador/StationTable.h"
 

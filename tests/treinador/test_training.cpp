@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
 #include "treinador/Training.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/ArquivoMatriz.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "web/Contornos.h"
 #include "web/GradeCompacta.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "dados/EtopoGrid.h"
 #include "location/Grade.h"
 #include "location/Graus.h"

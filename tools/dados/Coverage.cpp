@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis::dados {
 namespace {

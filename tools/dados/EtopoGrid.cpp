@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "location/Quadro.h"
 
 namespace tormalis::dados {

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis::dados {
 namespace {

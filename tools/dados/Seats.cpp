@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/Cp1252.h"
-#include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/Plataforma.h"
 #include "dados/PortugueseOrder.h"
 
 namespace tormalis::dados {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis::dados {
 

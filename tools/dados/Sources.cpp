@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 
 namespace tormalis::dados {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dados/AltitudeCorrection.h"
 #include "model/ArquivoMatriz.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "dados/EtopoGrid.h"
 #include "dados/Seats.h"
 #include "dados/Sources.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <iostream>
 
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
 #include "dados/Seats.h"

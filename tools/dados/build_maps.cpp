@@ -7,8 +7,8 @@
 #include <map>
 
 #include "dados/Coverage.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 #include "dados/MapSources.h"
 #include "dados/ShapefileWriter.h"
 #include "dados/Sources.h"

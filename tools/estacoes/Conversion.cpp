@@ -5,7 +5,7 @@
 #include <string>
 
 #include "estacoes/Rules.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -7,7 +7,7 @@
 #include <ogr_geometry.h>
 
 #include "map_core/ConexaoDados.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "estacoes/Rules.h"
-#include "model/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace tormalis {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "estacoes/StationBuilder.h"
-#include "model/Erros.h"
+#include "base/Erros.h"
 #include "treinador/StationTable.h"
 
 namespace tormalis {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "estacoes/StationBuilder.h"
-#include "model/ImagemArquivo.h"
+#include "base/GravacaoAtomica.h"
 
 int main(int argc, char** argv) {
   using namespace tormalis;
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   try {
     const CalibrationInputs inputs = LoadInputs(argv[1], argv[2]);
     const BuiltTable table = BuildStationTable(inputs);
-    GravarImagemArquivo(argv[3], table.csv);
+    GravarArquivoAtomico(argv[3], table.csv);
     const Conversion& c = table.conversion;
     char line[256];
     std::snprintf(line, sizeof line,

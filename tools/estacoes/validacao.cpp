@@ -7,7 +7,6 @@
 // table, and any network sets given (evaluated as the program evaluates them,
 // without retraining). Prints Markdown tables.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -18,25 +17,39 @@
 
 #include "estacoes/Validation.h"
 #include "model/CarregarRedes.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/MensagemTerminal.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
+#include "terminal/Argumentos.h"
+#include "treinador/OptionTable.h"
 #include "treinador/Seats.h"
 
 namespace {
 
 using namespace tormalis;
 
-constexpr const char* kUsage =
-    "usage: validacao STATION_FOLDER DADOS_FOLDER [--conjunto FOLDER]... [--s1 N] [--s2 N]\n"
-    "                 [--lambda X] [--starts N] [--seed N]\n"
-    "\n"
-    "STATION_FOLDER: data/estacoes; DADOS_FOLDER: the data folder (seats, grid, outline).\n"
-    "--conjunto FOLDER: a network set (the ten files, named by its redes.txt) to compare\n"
-    "as it stands; may be repeated. The network options default to the shipped set's:\n"
-    "--s1 3 --s2 2 --lambda 0.3 --starts 8 --seed 2024.\n";
+const DefinicaoComando& Table() {
+  static const DefinicaoComando table{
+      "usage: validacao STATION_FOLDER DADOS_FOLDER [--conjunto FOLDER]... [--s1 N] [--s2 N]\n"
+      "                 [--lambda X] [--starts N] [--seed N]\n",
+      "STATION_FOLDER: data/estacoes; DADOS_FOLDER: the data folder (seats, grid, outline).\n"
+      "The network options default to the shipped set's.\n",
+      [] {
+        std::vector<Opcao> rows = {{"--conjunto", "", "FOLDER",
+                                    "a network set (the ten files, named by its redes.txt) to\n"
+                                    "compare as it stands; may be repeated",
+                                    true}};
+        const std::vector<Opcao> training = TrainingOptionRows();
+        rows.insert(rows.end(), training.begin(), training.end());
+        return rows;
+      }(),
+      2,
+      ""};
+  return table;
+}
 
 constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -89,15 +102,6 @@ Months Evaluate(const ConjuntoRedes& set, const Place& place) {
   return ei30;
 }
 
-template <typename T>
-T Number(std::string_view option, std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    throw Erro(std::string(option) + " needs a number, not '" + std::string(text) + "'");
-  return value;
-}
-
 void PrintSummary(const std::vector<Column>& columns, const std::vector<const MeasuredTown*>& towns) {
   std::vector<std::string> regions;
   for (const MeasuredTown* t : towns)
@@ -121,45 +125,19 @@ void PrintSummary(const std::vector<Column>& columns, const std::vector<const Me
 }
 
 int Run(int argc, char** argv) {
-  std::vector<std::string> positional, setFolders;
-  ValidationOptions options;
-  options.fit.s1 = 3;
-  options.fit.s2 = 2;
-  options.fit.lambda = 0.3;
-  options.fit.starts = 8;
-  options.fit.seed = 2024;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw Erro(std::string(arg) + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg == "--conjunto") {
-      setFolders.emplace_back(value());
-    } else if (arg == "--s1") {
-      options.fit.s1 = Number<int>(arg, value());
-    } else if (arg == "--s2") {
-      options.fit.s2 = Number<int>(arg, value());
-    } else if (arg == "--lambda") {
-      options.fit.lambda = Number<double>(arg, value());
-    } else if (arg == "--starts") {
-      options.fit.starts = Number<int>(arg, value());
-    } else if (arg == "--seed") {
-      options.fit.seed = Number<uint32_t>(arg, value());
-    } else if (arg.starts_with("--")) {
-      throw Erro("unknown option " + std::string(arg));
-    } else {
-      positional.emplace_back(arg);
-    }
+  const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), Table());
+  if (a.Ajuda()) {
+    std::cout << TextoAjuda(Table());
+    return 0;
   }
-  if (positional.size() != 2) {
-    std::cerr << kUsage;
+  if (a.Operandos().size() != 2) {
+    std::cerr << TextoAjuda(Table());
     return 2;
   }
-  CheckOptions(options.fit);
+  const std::vector<std::string>& positional = a.Operandos();
+  const std::vector<std::string> setFolders = a.Valores("--conjunto");
+  ValidationOptions options;
+  options.fit = ReadTrainingOptions(a);
   const CalibrationInputs in = LoadInputs(positional[0], positional[1]);
   options.checkPoints = SeatInputs(ReadSeats(positional[1]));
 
@@ -289,6 +267,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
+  } catch (const tormalis::EUso& e) {
+    std::cerr << "validacao: " << tormalis::MensagemTerminal(e) << "\n";
+    return 2;
   } catch (const std::exception& e) {
     std::cerr << "validacao: " << e.what() << "\n";
     return 1;

@@ -10,8 +10,8 @@
 
 namespace tormalis {
 
-// The network input of a DMS text, negative decimal degrees computed in the
-// evaluator's order: (-DD) + (-MM)/60, then + (-SS)/3600.
+// The network input of a DMS text, as the program's own evaluation makes it
+// (EntradaRede): negative decimal degrees.
 double NetworkInput(const std::string& dms);
 
 }  // namespace tormalis

@@ -2,9 +2,9 @@
 #include "treinador/Csv.h"
 
 #include "leitura/Csv.h"
-#include "leitura/Texto.h"
-#include "model/Erros.h"
-#include "model/ImagemArquivo.h"
+#include "base/Texto.h"
+#include "base/Erros.h"
+#include "base/ImagemArquivo.h"
 
 namespace tormalis {
 

@@ -6,8 +6,8 @@
 
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 #include "model/uConsulta.h"
 
 namespace tormalis {

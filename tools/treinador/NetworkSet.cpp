@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -5,8 +5,8 @@
 #include "location/Graus.h"
 #include "location/uBD.h"
 #include "model/ArquivoMatriz.h"
-#include "model/Erros.h"
-#include "model/ImagemArquivo.h"
+#include "base/Erros.h"
+#include "base/ImagemArquivo.h"
 #include "model/TabelaErosividade.h"
 #include "treinador/Coordinates.h"
 

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "leitura/Coordenadas.h"
-#include "leitura/Texto.h"
+#include "base/Texto.h"
 #include "treinador/Coordinates.h"
 #include "treinador/Csv.h"
-#include "model/Erros.h"
-#include "model/Plataforma.h"
+#include "base/Erros.h"
+#include "base/Plataforma.h"
 
 namespace tormalis {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <unsupported/Eigen/NonLinearOptimization>
 
-#include "model/Erros.h"
+#include "base/Erros.h"
 
 namespace tormalis {
 namespace {

@@ -11,10 +11,12 @@
 
 namespace tormalis {
 
+// The defaults are the shipped demonstration set's options, written here
+// only: `make dados`, its reconstruction test and the validation use them.
 struct TrainingOptions {
   int s1 = 3;              // neurons of hidden layer 1
   int s2 = 2;              // neurons of hidden layer 2
-  double lambda = 0.01;    // weight penalty: extra residuals sqrt(lambda) * w
+  double lambda = 0.3;     // weight penalty: extra residuals sqrt(lambda) * w
   int starts = 8;          // random starts per fit
   uint32_t seed = 2024;    // with the network and fold numbers, seeds every start
   int maxEvaluations = 2000;

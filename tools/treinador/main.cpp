@@ -2,7 +2,6 @@
 // treinador: fits the 48 erosivity networks to a station table and writes the
 // ten network files the program reads.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,55 +10,56 @@
 #include <string>
 #include <string_view>
 
-#include "model/Cp1252.h"
-#include "model/Erros.h"
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/MensagemTerminal.h"
 #include "model/IdentidadeRedes.h"
-#include "model/ImagemArquivo.h"
+#include "base/GravacaoAtomica.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
+#include "treinador/OptionTable.h"
 #include "treinador/Seats.h"
 #include "treinador/StationTable.h"
 #include "treinador/Training.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: treinador STATIONS.csv OUTPUT_FOLDER [options]\n"
-    "\n"
-    "Fits one 3-S1-S2-1 network (tansig, tansig, linear) per month and quantity\n"
-    "to the station table and writes W1.txt ... maxt.txt into OUTPUT_FOLDER.\n"
-    "\n"
-    "STATIONS.csv (UTF-8): lines starting with # are comments; the first other\n"
-    "line is a header; then one station per line: name, latitude, longitude\n"
-    "(degrees south and west as positive decimals, or DMS such as 29°41'00\"),\n"
-    "altitude in metres, and 48 targets: January KE>25 Foster, KE>25 Wagner &\n"
-    "Massambani, EI30 Foster, EI30 Wagner & Massambani, then February, ...\n"
-    "\n"
-    "options:\n"
-    "  --s1 N        neurons of hidden layer 1 (default 3)\n"
-    "  --s2 N        neurons of hidden layer 2 (default 2)\n"
-    "  --lambda X    weight penalty (default 0.01)\n"
-    "  --starts N    random starts per fit (default 8)\n"
-    "  --seed N      random seed (default 2024); same table and options, same files\n"
-    "  --report NAME error report written into OUTPUT_FOLDER (default training.csv)\n"
-    "  --name TEXT   the set's name, written with the files' checksum into\n"
-    "                OUTPUT_FOLDER/redes.txt; the program shows it in every output\n"
-    "  --demonstration  mark the named set as a demonstration set\n"
-    "  --seats DADOS no network may be flat over the municipal seats of DADOS\n"
-    "                (ERRS.bin and rs_alt.txt) either; it always is checked over\n"
-    "                the stations: a flat network is refitted from new starts and\n"
-    "                refused if it stays flat\n"
-    "  --no-leave-one-out  skip the leave-one-out errors (the files do not\n"
-    "                depend on them; the report leaves them empty)\n"
-    "  --quiet       print only the summary\n";
-
-template <typename T>
-T Number(std::string_view option, std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    throw tormalis::Erro(std::string(option) + " needs a number, not '" + std::string(text) + "'");
-  return value;
+const tormalis::DefinicaoComando& Table() {
+  using tormalis::Opcao;
+  static const tormalis::DefinicaoComando table{
+      "usage: treinador STATIONS.csv OUTPUT_FOLDER [options]\n",
+      "Fits one 3-S1-S2-1 network (tansig, tansig, linear) per month and quantity\n"
+      "to the station table and writes W1.txt ... maxt.txt into OUTPUT_FOLDER.\n"
+      "\n"
+      "STATIONS.csv (UTF-8): lines starting with # are comments; the first other\n"
+      "line is a header; then one station per line: name, latitude, longitude\n"
+      "(degrees south and west as positive decimals, or DMS such as 29°41'00\"),\n"
+      "altitude in metres, and 48 targets: January KE>25 Foster, KE>25 Wagner &\n"
+      "Massambani, EI30 Foster, EI30 Wagner & Massambani, then February, ...\n"
+      "\n"
+      "options:\n",
+      [] {
+        std::vector<Opcao> rows = tormalis::TrainingOptionRows();
+        rows.insert(rows.end(),
+                    {{"--report", "", "NAME", "error report written into OUTPUT_FOLDER (default training.csv)"},
+                     {"--name", "", "TEXT",
+                      "the set's name, written with the files' checksum into\n"
+                      "OUTPUT_FOLDER/redes.txt; the program shows it in every output"},
+                     {"--demonstration", "", "", "mark the named set as a demonstration set"},
+                     {"--seats", "", "DADOS",
+                      "no network may be flat over the municipal seats of DADOS\n"
+                      "(ERRS.bin and rs_alt.txt) either; it always is checked over\n"
+                      "the stations: a flat network is refitted from new starts and\n"
+                      "refused if it stays flat"},
+                     {"--no-leave-one-out", "", "",
+                      "skip the leave-one-out errors (the files do not\n"
+                      "depend on them; the report leaves them empty)"},
+                     {"--quiet", "", "", "print only the summary"}});
+        return rows;
+      }(),
+      2,
+      ""};
+  return table;
 }
 
 std::string Format(const char* format, double a, double b = 0, double c = 0) {
@@ -70,56 +70,25 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 
 int Run(int argc, char** argv) {
   using namespace tormalis;
-  std::vector<std::string_view> positional;
-  SetOptions set;
-  TrainingOptions& options = set.fit;
-  std::string seats;
-  std::string report = "training.csv";
-  bool quiet = false;
-  std::string name;
-  bool demonstration = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw Erro(std::string(arg) + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg == "--s1") {
-      options.s1 = Number<int>(arg, value());
-    } else if (arg == "--s2") {
-      options.s2 = Number<int>(arg, value());
-    } else if (arg == "--lambda") {
-      options.lambda = Number<double>(arg, value());
-    } else if (arg == "--starts") {
-      options.starts = Number<int>(arg, value());
-    } else if (arg == "--seed") {
-      options.seed = Number<uint32_t>(arg, value());
-    } else if (arg == "--report") {
-      report = value();
-    } else if (arg == "--name") {
-      name = value();
-    } else if (arg == "--demonstration") {
-      demonstration = true;
-    } else if (arg == "--seats") {
-      seats = value();
-    } else if (arg == "--no-leave-one-out") {
-      set.leaveOneOut = false;
-    } else if (arg == "--quiet") {
-      quiet = true;
-    } else if (arg.starts_with("--")) {
-      throw Erro("unknown option " + std::string(arg));
-    } else {
-      positional.push_back(arg);
-    }
+  const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), Table());
+  if (a.Ajuda()) {
+    std::cout << TextoAjuda(Table());
+    return 0;
   }
-  if (positional.size() != 2) {
-    std::cerr << kUsage;
+  if (a.Operandos().size() != 2) {
+    std::cerr << TextoAjuda(Table());
     return 2;
   }
-  CheckOptions(options);
+  SetOptions set;
+  set.fit = ReadTrainingOptions(a);
+  const TrainingOptions& options = set.fit;
+  set.leaveOneOut = !a.Tem("--no-leave-one-out");
+  const std::string seats = a.Valor("--seats").value_or("");
+  const std::string report = a.Valor("--report").value_or("training.csv");
+  const bool quiet = a.Tem("--quiet");
+  const std::string name = a.Valor("--name").value_or("");
+  const bool demonstration = a.Tem("--demonstration");
+  const std::vector<std::string>& positional = a.Operandos();
   if (demonstration && name.empty()) throw Erro("--demonstration needs --name");
   // Refused before the long training rather than after it.
   if (!name.empty()) TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, std::string(64, '0'));
@@ -147,9 +116,9 @@ int Run(int argc, char** argv) {
   for (const auto& r : results) networks.push_back(r.network);
   WriteNetworkFiles(folder, networks);
   const double difference = VerifyNetworkFiles(folder, stations, networks);
-  GravarImagemArquivo(folder + report, ReportCsv(results, stations.size()));
+  GravarArquivoAtomico(folder + report, ReportCsv(results, stations.size()));
   if (!name.empty())
-    GravarImagemArquivo(folder + kArquivoIdentidadeRedes,
+    GravarArquivoAtomico(folder + kArquivoIdentidadeRedes,
                         TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, SomaRedes(folder)));
 
   if (set.leaveOneOut) std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
@@ -171,6 +140,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
+  } catch (const tormalis::EUso& e) {
+    std::cerr << "treinador: " << tormalis::MensagemTerminal(e) << "\n";
+    return 2;
   } catch (const std::exception& e) {
     std::cerr << "treinador: " << e.what() << "\n";
     return 1;
