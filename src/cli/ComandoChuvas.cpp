@@ -26,7 +26,49 @@
 namespace tormalis {
 namespace {
 
-const DefinicaoComando kChuvas{
+std::string Ecoado(const std::string& texto) { return TextoEcoadoUtf8(texto); }
+
+RegraSeparacao LerSeparacao(const std::string& texto) {
+  if (texto == "seca") return RegraSeparacao::Seca;
+  if (texto == "6h-1mm") return RegraSeparacao::SeisHoras1mm;
+  if (texto == "6h-1,27mm" || texto == "6h-1.27mm") return RegraSeparacao::SeisHoras127;
+  throw EUso("--separacao: \"" + Ecoado(texto) + "\" n\xE3o \xE9 seca, 6h-1mm nem 6h-1,27mm.");
+}
+
+RegraErosiva LerErosiva(const std::string& texto) {
+  if (texto == "cabeda") return RegraErosiva::Cabeda;
+  if (texto == "wischmeier") return RegraErosiva::Wischmeier;
+  if (texto == "todas") return RegraErosiva::Todas;
+  throw EUso("--erosiva: \"" + Ecoado(texto) + "\" n\xE3o \xE9 cabeda, wischmeier nem todas.");
+}
+
+int LerPasso(const std::string& texto) {
+  for (int passo : kPassosAceitos)
+    if (texto == std::to_string(passo)) return passo;
+  throw EUso("--passo: \"" + Ecoado(texto) + "\" n\xE3o \xE9 1, 5, 10, 15 nem 30.");
+}
+
+double LerCobertura(const std::string& texto) {
+  std::string t = texto;
+  for (char& c : t)
+    if (c == ',') c = '.';
+  std::size_t fim = 0;
+  double valor = -1.0;
+  try {
+    valor = std::stod(t, &fim);
+  } catch (const std::exception&) {
+    fim = 0;
+  }
+  if (fim == 0 || fim != t.size() || !(valor >= 0.0 && valor <= 100.0))
+    throw EUso("--cobertura-minima: \"" + Ecoado(texto) + "\" n\xE3o \xE9 uma porcentagem de 0 a 100.");
+  return valor;
+}
+
+std::string Numero(double valor, int casas) { return FormatarNumero(valor, casas, kSeparadoresBrasil); }
+
+}  // namespace
+
+const DefinicaoComando kTabelaChuvas{
     "Uso: tormalis chuvas ENTRADA.csv -o PASTA [op\xC3\xA7\xC3\xB5" "es]\n",
     "A erosividade medida nos registros de chuva de uma esta\xC3\xA7\xC3\xA3o: as tormentas,\n"
     "sua energia cin\xC3\xA9tica, EI30 e KE>25 pelas equa\xC3\xA7\xC3\xB5" "es de Foster et al. (1981)\n"
@@ -98,54 +140,7 @@ const DefinicaoComando kChuvas{
     1,
     ""};
 
-std::string Ecoado(const std::string& texto) { return TextoEcoadoUtf8(texto); }
-
-RegraSeparacao LerSeparacao(const std::string& texto) {
-  if (texto == "seca") return RegraSeparacao::Seca;
-  if (texto == "6h-1mm") return RegraSeparacao::SeisHoras1mm;
-  if (texto == "6h-1,27mm" || texto == "6h-1.27mm") return RegraSeparacao::SeisHoras127;
-  throw EUso("--separacao: \"" + Ecoado(texto) + "\" n\xE3o \xE9 seca, 6h-1mm nem 6h-1,27mm.");
-}
-
-RegraErosiva LerErosiva(const std::string& texto) {
-  if (texto == "cabeda") return RegraErosiva::Cabeda;
-  if (texto == "wischmeier") return RegraErosiva::Wischmeier;
-  if (texto == "todas") return RegraErosiva::Todas;
-  throw EUso("--erosiva: \"" + Ecoado(texto) + "\" n\xE3o \xE9 cabeda, wischmeier nem todas.");
-}
-
-int LerPasso(const std::string& texto) {
-  for (int passo : kPassosAceitos)
-    if (texto == std::to_string(passo)) return passo;
-  throw EUso("--passo: \"" + Ecoado(texto) + "\" n\xE3o \xE9 1, 5, 10, 15 nem 30.");
-}
-
-double LerCobertura(const std::string& texto) {
-  std::string t = texto;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  std::size_t fim = 0;
-  double valor = -1.0;
-  try {
-    valor = std::stod(t, &fim);
-  } catch (const std::exception&) {
-    fim = 0;
-  }
-  if (fim == 0 || fim != t.size() || !(valor >= 0.0 && valor <= 100.0))
-    throw EUso("--cobertura-minima: \"" + Ecoado(texto) + "\" n\xE3o \xE9 uma porcentagem de 0 a 100.");
-  return valor;
-}
-
-std::string Numero(double valor, int casas) { return FormatarNumero(valor, casas, kSeparadoresBrasil); }
-
-}  // namespace
-
-int ComandoChuvas(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kChuvas);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kChuvas);
-    return 0;
-  }
+int ComandoChuvas(const Argumentos& a, Terminal& t) {
   if (a.Operandos().empty()) throw EUso("Falta a s\xE9rie de chuva (ENTRADA).");
   const std::string entrada = a.Operandos().front();
   if (entrada == "-") throw EUso("A s\xE9rie de chuva tem de ser um arquivo, n\xE3o a entrada padr\xE3o.");

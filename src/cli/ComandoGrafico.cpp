@@ -17,7 +17,9 @@
 namespace tormalis {
 namespace {
 
-const DefinicaoComando kGrafico{
+}  // namespace
+
+const DefinicaoComando kTabelaGrafico{
     "Uso: tormalis grafico --municipio NOME -o FIGURA [--dados PASTA]\n"
     "       tormalis grafico --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
     "                        -o FIGURA [--dados PASTA]\n",
@@ -30,14 +32,7 @@ const DefinicaoComando kGrafico{
     0,
     ""};
 
-}  // namespace
-
-int ComandoGrafico(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kGrafico);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kGrafico);
-    return 0;
-  }
+int ComandoGrafico(const Argumentos& a, Terminal& t) {
   const bool porPonto = PedePonto(a);
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("O nome da figura (-o) est\xE1 vazio.");

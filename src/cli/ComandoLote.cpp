@@ -27,7 +27,47 @@
 namespace tormalis {
 namespace {
 
-const DefinicaoComando kLote{
+// The charts of a batch, one file per row with values, named after the row.
+class GraficosLote {
+ public:
+  // destinos: the run's input, data folder and output, which no chart may be.
+  GraficosLote(const std::string& pasta, std::string redes, ArquivosExecucao destinos)
+      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
+        destinos_(std::move(destinos)) {
+    std::error_code erro;
+    std::filesystem::create_directories(pasta_, erro);
+    if (!std::filesystem::is_directory(pasta_))
+      throw Erro("N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1" "ficos \"" +
+                 TextoEcoadoUtf8(pasta_.string()) + "\": " +
+                 MotivoSistema(erro ? erro.value() : ENOTDIR) + ".");
+    destinos_.saidas.emplace_back();
+  }
+
+  void Gravar(const LinhaCalculada& l) {
+    std::string base = NomeArquivoSeguro(l.nome);
+    if (base.empty()) base = "linha_" + std::to_string(l.linha);
+    const std::string caminho = (pasta_ / nomes_.Reservar(base, ".png")).string();
+    // A chart's name may already be a link to the data or to the input.
+    destinos_.saidas.back() = caminho;
+    VerificarDestinos(destinos_);
+    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_));
+    ++gravados_;
+  }
+
+  std::size_t Gravados() const { return gravados_; }
+  std::string Pasta() const { return pasta_.string(); }
+
+ private:
+  std::filesystem::path pasta_;
+  std::string redes_;
+  ArquivosExecucao destinos_;
+  NomesUnicos nomes_;
+  std::size_t gravados_ = 0;
+};
+
+}  // namespace
+
+const DefinicaoComando kTabelaLote{
     "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q]\n"
     "                   [--graficos PASTA] [--dados PASTA]\n",
     "A erosividade de cada ponto de um arquivo CSV, uma consulta por\n"
@@ -74,52 +114,7 @@ const DefinicaoComando kLote{
     1,
     ""};
 
-// The charts of a batch, one file per row with values, named after the row.
-class GraficosLote {
- public:
-  // destinos: the run's input, data folder and output, which no chart may be.
-  GraficosLote(const std::string& pasta, std::string redes, ArquivosExecucao destinos)
-      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
-        destinos_(std::move(destinos)) {
-    std::error_code erro;
-    std::filesystem::create_directories(pasta_, erro);
-    if (!std::filesystem::is_directory(pasta_))
-      throw Erro("N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1" "ficos \"" +
-                 TextoEcoadoUtf8(pasta_.string()) + "\": " +
-                 MotivoSistema(erro ? erro.value() : ENOTDIR) + ".");
-    destinos_.saidas.emplace_back();
-  }
-
-  void Gravar(const LinhaCalculada& l) {
-    std::string base = NomeArquivoSeguro(l.nome);
-    if (base.empty()) base = "linha_" + std::to_string(l.linha);
-    const std::string caminho = (pasta_ / nomes_.Reservar(base, ".png")).string();
-    // A chart's name may already be a link to the data or to the input.
-    destinos_.saidas.back() = caminho;
-    VerificarDestinos(destinos_);
-    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_));
-    ++gravados_;
-  }
-
-  std::size_t Gravados() const { return gravados_; }
-  std::string Pasta() const { return pasta_.string(); }
-
- private:
-  std::filesystem::path pasta_;
-  std::string redes_;
-  ArquivosExecucao destinos_;
-  NomesUnicos nomes_;
-  std::size_t gravados_ = 0;
-};
-
-}  // namespace
-
-int ComandoLote(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kLote);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kLote);
-    return 0;
-  }
+int ComandoLote(const Argumentos& a, Terminal& t) {
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");
   if (a.Valor("--graficos") && a.Valor("--graficos")->empty())
     throw EUso("A pasta dos gr\xE1" "ficos (--graficos) est\xE1 vazia.");

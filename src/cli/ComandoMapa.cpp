@@ -31,43 +31,6 @@
 namespace tormalis {
 namespace {
 
-const DefinicaoComando kMapa{
-    "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
-    "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
-    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n",
-    "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
-    "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
-    "sem altitude: sem dados (-9999). GeoTIFF Float32 (DEFLATE por padrão),\n"
-    "SIRGAS 2000 (EPSG:4674) em graus, na grade exata de rs_alt.txt. Cada banda\n"
-    "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas;\n"
-    "o arquivo leva a versão do programa e o nome e a soma sha256 do conjunto\n"
-    "de redes que calculou os valores.\n"
-    "Ao lado do GeoTIFF, um estilo do QGIS (SAIDA.qml) com as cores e a escala\n"
-    "da figura: a da banda do mapa, ou, com --todos, a do EI30 (F) anual, que o\n"
-    "QGIS então mostra como mapa e não como imagem colorida das bandas 1 a 3.\n",
-    {{"--grandeza", "", "GRANDEZA", "ke25-f, ke25-wm, ei30-f ou ei30-wm"},
-     {"--mes", "", "MES", "1 a 12, ou anual"},
-     {"--todos", "", "", "as 52 camadas da tabela, uma banda cada\n(ke25_f_jan ... ei30_wm_anual)"},
-     {"-o", "--saida", "SAIDA.tif",
-      "o arquivo GeoTIFF (não vai para a saída padrão: o formato\nprecisa de um arquivo)"},
-     {"--png", "", "SAIDA.png",
-      "também uma figura colorida, com legenda, contorno e, no\n"
-      "rodapé, a versão do programa e o conjunto de redes"},
-     {"--escala-comum", "", "",
-      "a escala de cores de um mês é a dos doze meses da\n"
-      "grandeza, para que as figuras mensais se comparem"},
-     {"--compressao", "", "C",
-      "deflate (padrão: lido por qualquer SIG), zstd (mais rápido;\n"
-      "GDAL 2.3 ou mais novo, QGIS 3) ou nenhuma"},
-     OpcaoQuieto(),
-     {"--threads", "", "N", "núcleos usados no cálculo e na compressão (padrão: todos)"},
-     OpcaoDados()},
-    0,
-    "Cada arquivo só aparece com seu nome quando está completo; uma falha\n"
-    "(disco cheio, execução interrompida) deixa o arquivo anterior intacto.\n"
-    "Um valor que não é finito ou não cabe em Float32 interrompe o mapa com\n"
-    "um erro que nomeia a rede, o mês, a grandeza e a célula.\n"};
-
 unsigned LerThreads(const std::optional<std::string>& texto) {
   if (!texto) return 0;
   const std::string& t = *texto;
@@ -131,12 +94,44 @@ int LerPeriodo(const std::string& texto) {
 
 }  // namespace
 
-int ComandoMapa(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kMapa);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kMapa);
-    return 0;
-  }
+const DefinicaoComando kTabelaMapa{
+    "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
+    "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
+    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n",
+    "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
+    "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
+    "sem altitude: sem dados (-9999). GeoTIFF Float32 (DEFLATE por padrão),\n"
+    "SIRGAS 2000 (EPSG:4674) em graus, na grade exata de rs_alt.txt. Cada banda\n"
+    "leva nome, unidade (por mês nas mensais, por ano nas anuais) e estatísticas;\n"
+    "o arquivo leva a versão do programa e o nome e a soma sha256 do conjunto\n"
+    "de redes que calculou os valores.\n"
+    "Ao lado do GeoTIFF, um estilo do QGIS (SAIDA.qml) com as cores e a escala\n"
+    "da figura: a da banda do mapa, ou, com --todos, a do EI30 (F) anual, que o\n"
+    "QGIS então mostra como mapa e não como imagem colorida das bandas 1 a 3.\n",
+    {{"--grandeza", "", "GRANDEZA", "ke25-f, ke25-wm, ei30-f ou ei30-wm"},
+     {"--mes", "", "MES", "1 a 12, ou anual"},
+     {"--todos", "", "", "as 52 camadas da tabela, uma banda cada\n(ke25_f_jan ... ei30_wm_anual)"},
+     {"-o", "--saida", "SAIDA.tif",
+      "o arquivo GeoTIFF (não vai para a saída padrão: o formato\nprecisa de um arquivo)"},
+     {"--png", "", "SAIDA.png",
+      "também uma figura colorida, com legenda, contorno e, no\n"
+      "rodapé, a versão do programa e o conjunto de redes"},
+     {"--escala-comum", "", "",
+      "a escala de cores de um mês é a dos doze meses da\n"
+      "grandeza, para que as figuras mensais se comparem"},
+     {"--compressao", "", "C",
+      "deflate (padrão: lido por qualquer SIG), zstd (mais rápido;\n"
+      "GDAL 2.3 ou mais novo, QGIS 3) ou nenhuma"},
+     OpcaoQuieto(),
+     {"--threads", "", "N", "núcleos usados no cálculo e na compressão (padrão: todos)"},
+     OpcaoDados()},
+    0,
+    "Cada arquivo só aparece com seu nome quando está completo; uma falha\n"
+    "(disco cheio, execução interrompida) deixa o arquivo anterior intacto.\n"
+    "Um valor que não é finito ou não cabe em Float32 interrompe o mapa com\n"
+    "um erro que nomeia a rede, o mês, a grandeza e a célula.\n"};
+
+int ComandoMapa(const Argumentos& a, Terminal& t) {
   std::vector<int> bandas;
   if (a.Tem("--todos")) {
     if (a.Tem("--grandeza") || a.Tem("--mes") || a.Tem("--png"))
@@ -190,7 +185,6 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   opcoesTif.metadados = MetadadosProveniencia(consulta.ProvenienciaRedes());
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
   const GradeEstado grade = MontarGradeEstado(consulta.Redes().GradeAltitude, consulta.ModeloMapa());
-
 
   // One band is computed whole, for its picture and style; the whole table
   // a strip at a time as the file is written, the range of the annual EI30

@@ -20,7 +20,9 @@
 namespace tormalis {
 namespace {
 
-const DefinicaoComando kRelatorio{
+}  // namespace
+
+const DefinicaoComando kTabelaRelatorio{
     "Uso: tormalis relatorio --municipio NOME -o PASTA [--pdf] [--dados PASTA]\n"
     "       tormalis relatorio --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
     "                          -o PASTA [--pdf] [--dados PASTA]\n",
@@ -33,14 +35,7 @@ const DefinicaoComando kRelatorio{
     0,
     ""};
 
-}  // namespace
-
-int ComandoRelatorio(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kRelatorio);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kRelatorio);
-    return 0;
-  }
+int ComandoRelatorio(const Argumentos& a, Terminal& t) {
   const bool porPonto = PedePonto(a);
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("A pasta do relat\xF3rio (-o) est\xE1 vazia.");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The subcommands of `tormalis`. Each takes the arguments after its name,
-// writes its answer to saida and its messages to erros (both UTF-8), and
+// The subcommands of `tormalis`. Each takes the arguments after its name, as
+// its table read them, writes its answer to saida and its messages to erros (both UTF-8), and
 // returns the exit status; an error it raises ends it (EUso: status 2, any
 // other: status 1).
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "leitura/LocalizarDados.h"
 #include "leitura/PastaDados.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
 
@@ -31,13 +32,17 @@ struct Terminal {
 
 using Argv = std::vector<std::string>;
 
-int ComandoPonto(const Argv& argumentos, Terminal& t);
-int ComandoMunicipio(const Argv& argumentos, Terminal& t);
-int ComandoLote(const Argv& argumentos, Terminal& t);
-int ComandoMapa(const Argv& argumentos, Terminal& t);
-int ComandoRelatorio(const Argv& argumentos, Terminal& t);
-int ComandoGrafico(const Argv& argumentos, Terminal& t);
-int ComandoChuvas(const Argv& argumentos, Terminal& t);
+// Each subcommand's option table and the subcommand itself, which runs on
+// the arguments its table read (--help is answered before it runs).
+extern const DefinicaoComando kTabelaPonto, kTabelaMunicipio, kTabelaLote, kTabelaMapa, kTabelaRelatorio,
+    kTabelaGrafico, kTabelaChuvas;
+int ComandoPonto(const Argumentos& a, Terminal& t);
+int ComandoMunicipio(const Argumentos& a, Terminal& t);
+int ComandoLote(const Argumentos& a, Terminal& t);
+int ComandoMapa(const Argumentos& a, Terminal& t);
+int ComandoRelatorio(const Argumentos& a, Terminal& t);
+int ComandoGrafico(const Argumentos& a, Terminal& t);
+int ComandoChuvas(const Argumentos& a, Terminal& t);
 
 // The subcommands' names, as the general help lists them.
 std::vector<std::string> NomesSubcomandos();
@@ -51,6 +56,6 @@ OrigensDados OrigensDe(const Terminal& t, std::optional<std::string> opcao);
 
 // The data folder found from --dados, TORMALIS_DADOS, beside the executable or
 // installed; raises Erro naming every place looked at when there is none.
-PastaDados PastaDadosDe(const class Argumentos& a, const Terminal& t);
+PastaDados PastaDadosDe(const Argumentos& a, const Terminal& t);
 
 }  // namespace tormalis

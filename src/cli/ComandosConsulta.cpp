@@ -31,32 +31,6 @@ const std::vector<Opcao> kOpcoesSaida = {
      "1.200 como 1200 m"},
     OpcaoDados()};
 
-const DefinicaoComando kPonto{
-    "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n",
-    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n",
-    JuntarOpcoes({{{"--lat", "", "LATITUDE", ""},
-                   {"--lon", "", "LONGITUDE",
-                    "graus ao sul e a oeste: 29°" "41'00\", 29 41 00, 29:41:00\n"
-                    "ou graus decimais (29.6833 ou -29.6833)"},
-                   {"--alt", "", "METROS",
-                    "altitude em metros; sem ela, a da grade de altitudes;\n"
-                    "negativa vale 0, como na caixa de altitude da janela"}},
-                  kOpcoesSaida}),
-    0,
-    ""};
-
-// Unquoted names of several words arrive as several operands.
-const DefinicaoComando kMunicipio{
-    "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
-    "                             [--dados PASTA]\n",
-    "A erosividade na sede de um município da lista, como na janela.\n"
-    "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
-    "nome basta quando só um município começ" "a assim.\n",
-    kOpcoesSaida,
-    static_cast<std::size_t>(-1),
-    ""};
-
 // --planilha is the CSV for a spreadsheet: --formato csv or none.
 FormatoSaida FormatoDe(const Argumentos& a) {
   const auto texto = a.Valor("--formato");
@@ -85,12 +59,33 @@ void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
 
 }  // namespace
 
-int ComandoPonto(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kPonto);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kPonto);
-    return 0;
-  }
+const DefinicaoComando kTabelaPonto{
+    "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
+    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n",
+    "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n",
+    JuntarOpcoes({{{"--lat", "", "LATITUDE", ""},
+                   {"--lon", "", "LONGITUDE",
+                    "graus ao sul e a oeste: 29°" "41'00\", 29 41 00, 29:41:00\n"
+                    "ou graus decimais (29.6833 ou -29.6833)"},
+                   {"--alt", "", "METROS",
+                    "altitude em metros; sem ela, a da grade de altitudes;\n"
+                    "negativa vale 0, como na caixa de altitude da janela"}},
+                  kOpcoesSaida}),
+    0,
+    ""};
+
+// Unquoted names of several words arrive as several operands.
+const DefinicaoComando kTabelaMunicipio{
+    "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
+    "                             [--dados PASTA]\n",
+    "A erosividade na sede de um município da lista, como na janela.\n"
+    "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
+    "nome basta quando só um município começ" "a assim.\n",
+    kOpcoesSaida,
+    static_cast<std::size_t>(-1),
+    ""};
+
+int ComandoPonto(const Argumentos& a, Terminal& t) {
   const std::string latitude = a.Exigir("--lat");
   const std::string longitude = a.Exigir("--lon");
   const FormatoSaida formato = FormatoDe(a);
@@ -105,12 +100,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
   return 0;
 }
 
-int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
-  const Argumentos a(argumentos, kMunicipio);
-  if (a.Ajuda()) {
-    t.saida << TextoAjuda(kMunicipio);
-    return 0;
-  }
+int ComandoMunicipio(const Argumentos& a, Terminal& t) {
   // Unquoted names of several words arrive as several operands.
   const std::string nome = Juntar(a.Operandos());
   if (nome.empty()) throw EUso("Falta o nome do munic\xEDpio.");

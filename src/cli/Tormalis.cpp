@@ -13,23 +13,24 @@
 namespace tormalis {
 namespace {
 
-using FuncaoComando = int (*)(const Argv&, Terminal&);
+using FuncaoComando = int (*)(const Argumentos&, Terminal&);
 
 struct Subcomando {
   const char* nome;
+  const DefinicaoComando* tabela;
   FuncaoComando funcao;
   const char* resumo;  // its line in the general help; "\n" continues it
 };
 
 // The subcommands, in the general help's order.
-constexpr Subcomando kSubcomandos[] = {
-    {"ponto", ComandoPonto, "a erosividade de um ponto dado por latitude e longitude"},
-    {"municipio", ComandoMunicipio, "a erosividade de um município da lista"},
-    {"lote", ComandoLote, "a erosividade de cada ponto de um arquivo CSV"},
-    {"mapa", ComandoMapa, "o mapa do estado de uma grandeza (GeoTIFF e PNG)"},
-    {"relatorio", ComandoRelatorio, "o relatório da janela, em HTML e PDF"},
-    {"grafico", ComandoGrafico, "o gráfico mensal da janela (PNG, SVG ou PDF)"},
-    {"chuvas", ComandoChuvas,
+const Subcomando kSubcomandos[] = {
+    {"ponto", &kTabelaPonto, ComandoPonto, "a erosividade de um ponto dado por latitude e longitude"},
+    {"municipio", &kTabelaMunicipio, ComandoMunicipio, "a erosividade de um município da lista"},
+    {"lote", &kTabelaLote, ComandoLote, "a erosividade de cada ponto de um arquivo CSV"},
+    {"mapa", &kTabelaMapa, ComandoMapa, "o mapa do estado de uma grandeza (GeoTIFF e PNG)"},
+    {"relatorio", &kTabelaRelatorio, ComandoRelatorio, "o relatório da janela, em HTML e PDF"},
+    {"grafico", &kTabelaGrafico, ComandoGrafico, "o gráfico mensal da janela (PNG, SVG ou PDF)"},
+    {"chuvas", &kTabelaChuvas, ComandoChuvas,
      "a erosividade medida em registros de chuva (tormentas, EI30,\n"
      "KE>25) e, com um lugar, comparada com a das redes"},
 };
@@ -50,16 +51,15 @@ const DefinicaoComando& Geral() {
         "\n" +
             lista +
             "\n"
-            "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n"
-            "\n"
-            "Opções:\n",
+            "Use \"tormalis SUBCOMANDO --help\" para as opções de cada um.\n",
         {{"--version", "", "", "a versão do programa e o conjunto de redes da pasta de dados"},
          {"-h", "--help", "", "esta ajuda"}},
         0,
         "Pasta de dados: a de --dados; senão a da variável de ambiente TORMALIS_DADOS;\n"
         "senão Dados ao lado do programa; senão a pasta instalada (share/tormalis-rs/Dados).\n"
         "\n"
-        "Situação de saída: 0 sucesso, 1 erro, 2 uso incorreto.\n"};
+        "Situação de saída: 0 sucesso, 1 erro, 2 uso incorreto.\n",
+        "Opções:"};
   }();
   return geral;
 }
@@ -130,7 +130,12 @@ int ExecutarTormalis(const Argv& argumentosDados, Terminal& t) {
     return 2;
   }
   try {
-    return comando->funcao(Argv(argumentos.begin() + 1, argumentos.end()), t);
+    const Argumentos a(Argv(argumentos.begin() + 1, argumentos.end()), *comando->tabela);
+    if (a.Ajuda()) {
+      t.saida << TextoAjuda(*comando->tabela);
+      return 0;
+    }
+    return comando->funcao(a, t);
   } catch (const EUso& e) {
     t.erros << "tormalis " << nome << ": " << MensagemTerminal(e) << "\nUse \"tormalis " << nome
             << " --help\" para ver as opções.\n";

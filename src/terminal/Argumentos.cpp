@@ -22,6 +22,7 @@ std::string Rotulo(const Opcao& o) {
 std::string TextoAjuda(const DefinicaoComando& comando) {
   std::string texto = comando.uso + "\n";
   if (!comando.descricao.empty()) texto += comando.descricao + "\n";
+  if (!comando.tituloOpcoes.empty()) texto += comando.tituloOpcoes + "\n";
   std::string rotulo;
   for (const Opcao& o : comando.opcoes) {
     rotulo += (rotulo.empty() ? "" : ", ") + Rotulo(o);

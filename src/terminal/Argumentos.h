@@ -35,6 +35,7 @@ struct DefinicaoComando {
   std::vector<Opcao> opcoes;
   std::size_t maxOperandos = 0;
   std::string notas;  // after the options
+  std::string tituloOpcoes;  // a heading right above the options ("Opções:"), or none
 };
 
 // The command's --help: its usage, description, options and notes.
