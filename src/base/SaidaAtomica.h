@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BufferBloco.h"
 #include "base/GravacaoAtomica.h"
 
 namespace tormalis {
@@ -26,19 +27,16 @@ class SaidaAtomica : public std::ostream {
   void Concluir();
 
  private:
-  class Buffer : public std::streambuf {
+  class Buffer : public BufferBloco {
    public:
     explicit Buffer(ArquivoAtomico& arquivo);
     std::exception_ptr falha;
 
    protected:
-    int_type overflow(int_type c) override;
-    int sync() override;
+    bool Entregar(std::string_view bytes) override;
 
    private:
-    bool Esvaziar();
     ArquivoAtomico& arquivo_;
-    std::vector<char> bloco_;
   };
 
   ArquivoAtomico arquivo_;

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "cli/Comandos.h"
-#include "cli/SaidaDescritor.h"
+#include "base/SaidaDescritor.h"
 #include "base/Cp1252.h"
 #include "base/Plataforma.h"
 

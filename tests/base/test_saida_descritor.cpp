@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "cli/SaidaDescritor.h"
+#include "base/SaidaDescritor.h"
 #include "base/Cp1252.h"
 
 namespace tormalis {

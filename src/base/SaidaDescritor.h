@@ -5,9 +5,9 @@
 // system's code, so the tool can say so and exit 1 instead of ending as if
 // all had been written.
 #include <ostream>
-#include <streambuf>
 #include <string>
-#include <vector>
+
+#include "base/BufferBloco.h"
 
 namespace tormalis {
 
@@ -23,19 +23,16 @@ class SaidaDescritor : public std::ostream {
   std::string Concluir();
 
  private:
-  class Buffer : public std::streambuf {
+  class Buffer : public BufferBloco {
    public:
     explicit Buffer(int fd);
     int codigo = 0;  // the first failure's errno
 
    protected:
-    int_type overflow(int_type c) override;
-    int sync() override;
+    bool Entregar(std::string_view bytes) override;
 
    private:
-    bool Esvaziar();
     int fd_;
-    std::vector<char> bloco_;
   };
 
   Buffer buffer_;
