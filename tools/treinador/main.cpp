@@ -35,9 +35,7 @@ const tormalis::DefinicaoComando& Table() {
       "line is a header; then one station per line: name, latitude, longitude\n"
       "(degrees south and west as positive decimals, or DMS such as 29°41'00\"),\n"
       "altitude in metres, and 48 targets: January KE>25 Foster, KE>25 Wagner &\n"
-      "Massambani, EI30 Foster, EI30 Wagner & Massambani, then February, ...\n"
-      "\n"
-      "options:\n",
+      "Massambani, EI30 Foster, EI30 Wagner & Massambani, then February, ...\n",
       [] {
         std::vector<Opcao> rows = tormalis::TrainingOptionRows();
         rows.insert(rows.end(),
@@ -58,7 +56,8 @@ const tormalis::DefinicaoComando& Table() {
         return rows;
       }(),
       2,
-      ""};
+      "",
+      "options:"};
   return table;
 }
 
