@@ -189,6 +189,7 @@ int ComandoChuvas(const Argv& argumentos, Terminal& t) {
   std::optional<PastaDados> dados;
   std::optional<ResultadoConsulta> consultado;
   std::string redes;
+  IncertezaRedes incerteza;
   if (lugar) {
     dados = PastaDadosDe(a, t);
     VerificarDestinos({{entrada}, dados->Caminho(), saidas});
@@ -198,6 +199,7 @@ int ComandoChuvas(const Argv& argumentos, Terminal& t) {
     consultado = ConsultarLugar(consulta, a, *lugar);
     if (consultado->Lagoa) throw Erro(kMensagemLagoa);
     redes = consulta.ProvenienciaRedes().redes.Descricao();
+    incerteza = consulta.ProvenienciaRedes().incerteza;
   } else {
     VerificarDestinos({{entrada}, {}, saidas});
   }
@@ -213,7 +215,7 @@ int ComandoChuvas(const Argv& argumentos, Terminal& t) {
   if (consultado) {
     const TabelaErosividade& estimada = consultado->Estado.Erosividade();
     GravarArquivoAtomico(caminho("comparacao.csv"), TextoComparacao(medias, estimada, opcoes.formato));
-    DadosGrafico grafico = DadosDaConsulta(consultado->Estado, redes);
+    DadosGrafico grafico = DadosDaConsulta(consultado->Estado, redes, incerteza);
     grafico.medida = medias.tabela;
     // Months without any year of records have no measured value, nor has the year then.
     for (int m = 0; m < 12; ++m)

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kAjudaLote =
     "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q]\n"
-    "                   [--graficos PASTA] [--dados PASTA]\n"
+    "                   [--graficos PASTA] [--sem-incerteza] [--dados PASTA]\n"
     "\n"
     "A erosividade de cada ponto de um arquivo CSV, uma consulta por\n"
     "coordenadas por linha (\"-\" lê a entrada padrão).\n"
@@ -44,7 +44,10 @@ constexpr const char* kAjudaLote =
     "linha não tem valores (na lagoa, fora do estado, com erro), e por último\n"
     "conjunto_redes, demonstracao_redes (sim, não ou desconhecido),\n"
     "sha256_redes e versao_tormalis, iguais em todas as linhas: as redes e o\n"
-    "programa que deram os valores. Uma linha com erro não interrompe o lote;\n"
+    "programa que deram os valores. Se o conjunto de redes traz a sua\n"
+    "incerteza, seguem os limites da faixa provável de cada valor,\n"
+    "ke25_f_jan_inferior, ke25_f_jan_superior ... ei30_wm_anual_superior\n"
+    "(sem eles com --sem-incerteza). Uma linha com erro não interrompe o lote;\n"
     "um resumo vai\n"
     "para a saída de erros. Campos de texto que uma planilha tomaria por\n"
     "fórmula (começando por =, +, -, @) ganham um apóstrofo na frente; números\n"
@@ -65,6 +68,7 @@ constexpr const char* kAjudaLote =
     "                com BOM e fim de linha CR LF; sem ela: vírgula, ponto\n"
     "                decimal, UTF-8 sem BOM e LF\n"
     "  -q, --quieto  sem barra de progresso nem resumo\n"
+    "  --sem-incerteza  sem as colunas da faixa provável\n"
     "  --graficos    também o gráfico mensal de cada linha com valores, em PNG,\n"
     "                nesta pasta (criada se preciso): NOME.png pela coluna\n"
     "                nome, ou linha_N.png pela linha da entrada; nomes\n"
@@ -73,15 +77,16 @@ constexpr const char* kAjudaLote =
     "                ao lado do programa, senão a pasta instalada)\n";
 
 const std::vector<Opcao> kOpcoesLote = {{"-o", "--saida"}, {"--dados"}, {"--planilha", "", false},
-                                        {"-q", "--quieto", false}, {"--graficos"}};
+                                        {"-q", "--quieto", false}, {"--graficos"},
+                                        {"--sem-incerteza", "", false}};
 
 // The charts of a batch, one file per row with values, named after the row.
 class GraficosLote {
  public:
   // destinos: the run's input, data folder and output, which no chart may be.
-  GraficosLote(const std::string& pasta, std::string redes, ArquivosExecucao destinos)
+  GraficosLote(const std::string& pasta, std::string redes, IncertezaRedes incerteza, ArquivosExecucao destinos)
       : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
-        destinos_(std::move(destinos)) {
+        incerteza_(std::move(incerteza)), destinos_(std::move(destinos)) {
     std::error_code erro;
     std::filesystem::create_directories(pasta_, erro);
     if (!std::filesystem::is_directory(pasta_))
@@ -98,7 +103,7 @@ class GraficosLote {
     // A chart's name may already be a link to the data or to the input.
     destinos_.saidas.back() = caminho;
     VerificarDestinos(destinos_);
-    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_));
+    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_, incerteza_));
     ++gravados_;
   }
 
@@ -108,6 +113,7 @@ class GraficosLote {
  private:
   std::filesystem::path pasta_;
   std::string redes_;
+  IncertezaRedes incerteza_;
   ArquivosExecucao destinos_;
   NomesUnicos nomes_;
   std::size_t gravados_ = 0;
@@ -153,9 +159,15 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
+  if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
+  // The file has no place for a sentence: a set without intervals says so here.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (!incerteza.presente && !incerteza.aviso.empty())
+    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
 
   std::optional<GraficosLote> graficos;
-  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(), destinos);
+  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(),
+                                       consulta.ProvenienciaRedes().incerteza, destinos);
 
   // Opened before the work, so that a folder that takes no file fails at
   // once; the file appears under its name only when it is whole.

@@ -23,15 +23,21 @@ constexpr const char* kAjudaSaidas =
     "                no csv, por último o lugar: local, latitude_graus,\n"
     "                longitude_graus, latitude_rede, longitude_rede,\n"
     "                altitude_usada\n"
+    "                por fim, se o conjunto de redes traz a sua incerteza, os\n"
+    "                limites da faixa provável de cada valor (no csv, as colunas\n"
+    "                ke25_f_inferior, ke25_f_superior ... ei30_wm_superior; no\n"
+    "                json, \"incerteza\"; na tabela, a do EI30 (F))\n"
     "  --planilha    csv para planilhas em português: ponto e vírgula, vírgula\n"
     "                decimal, UTF-8 com BOM, fim de linha CR LF; lê --alt\n"
     "                1.200 como 1200 m\n"
+    "  --sem-incerteza  sem a faixa provável (as saídas de antes dela)\n"
     "  --dados       pasta de dados (padrão: a variável TORMALIS_DADOS, senão Dados\n"
     "                ao lado do programa, senão a pasta instalada)\n";
 
 constexpr const char* kAjudaPonto =
     "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n"
+    "                    [--formato tabela|csv|json] [--planilha] [--sem-incerteza]\n"
+    "                    [--dados PASTA]\n"
     "\n"
     "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n"
     "\n"
@@ -42,7 +48,7 @@ constexpr const char* kAjudaPonto =
 
 constexpr const char* kAjudaMunicipio =
     "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
-    "                             [--dados PASTA]\n"
+    "                             [--sem-incerteza] [--dados PASTA]\n"
     "\n"
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
@@ -50,8 +56,9 @@ constexpr const char* kAjudaMunicipio =
     "\n";
 
 const std::vector<Opcao> kOpcoesPonto = {{"--lat"},     {"--lon"},   {"--alt"}, {"--formato"},
-                                         {"--planilha", "", false}, {"--dados"}};
-const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--planilha", "", false}, {"--dados"}};
+                                         {"--planilha", "", false}, {"--sem-incerteza", "", false}, {"--dados"}};
+const std::vector<Opcao> kOpcoesMunicipio = {{"--formato"}, {"--planilha", "", false},
+                                             {"--sem-incerteza", "", false}, {"--dados"}};
 
 // --planilha is the CSV for a spreadsheet: --formato csv or none.
 FormatoSaida FormatoDe(const Argumentos& a) {
@@ -73,9 +80,19 @@ void MostrarAvisos(const ConsultaLinhaComando& consulta, Terminal& t) {
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 }
 
+// --sem-incerteza leaves the intervals out; a set without them says so once.
+void PrepararIncerteza(const Argumentos& a, ConsultaLinhaComando& consulta) {
+  if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
+}
+
 void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r, FormatoSaida formato,
                Terminal& t) {
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
+  // A csv has no place for a sentence: the notice goes beside it.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if ((formato == FormatoSaida::Csv || formato == FormatoSaida::Planilha) && !incerteza.presente &&
+      !incerteza.aviso.empty())
+    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
   EscreverConsulta(t.saida, r, formato, consulta.ProvenienciaRedes());
 }
 
@@ -97,6 +114,7 @@ int ComandoPonto(const Argv& argumentos, Terminal& t) {
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
+  PrepararIncerteza(a, consulta);
   Responder(consulta, consulta.ConsultarPonto(latitude, longitude, altitude), formato, t);
   return 0;
 }
@@ -114,6 +132,7 @@ int ComandoMunicipio(const Argv& argumentos, Terminal& t) {
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
+  PrepararIncerteza(a, consulta);
   const int indice = ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(nome));
   Responder(consulta, consulta.ConsultarMunicipio(indice), formato, t);
   return 0;
