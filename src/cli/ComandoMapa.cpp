@@ -16,6 +16,7 @@
 #include "cli/FiguraErosividade.h"
 #include "cli/GeoTiff.h"
 #include "cli/MensagemTerminal.h"
+#include "cli/TextoNumero.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
 #include "model/AvaliadorCompilado.h"
@@ -32,8 +33,10 @@ namespace {
 
 constexpr const char* kAjudaMapa =
     "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
-    "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
-    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n"
+    "                   [--escala-comum] [--incerteza inferior|superior]\n"
+    "                   [--compressao C] [-q] [--threads N]\n"
+    "       tormalis mapa --todos -o SAIDA.tif [--incerteza inferior|superior]\n"
+    "                   [--compressao C] [-q] [--threads N]\n"
     "\n"
     "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
     "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
@@ -52,6 +55,12 @@ constexpr const char* kAjudaMapa =
     "                (ke25_f_jan ... ei30_wm_anual)\n"
     "  -o, --saida   o arquivo GeoTIFF (não vai para a saída padrão: o formato\n"
     "                precisa de um arquivo)\n"
+    "  --incerteza   inferior ou superior: em vez do valor, o limite inferior\n"
+    "                ou superior da sua faixa provável (bandas ke25_f_jan_inferior\n"
+    "                ...); só com um conjunto de redes que informa a sua\n"
+    "                incerteza. Sem esta opção, cada banda leva nos metadados\n"
+    "                as razões da sua faixa (INCERTEZA_RAZAO_INFERIOR e\n"
+    "                INCERTEZA_RAZAO_SUPERIOR: o limite é o valor vezes a razão)\n"
     "  --png         também uma figura colorida, com legenda, contorno e, no\n"
     "                rodapé, a versão do programa e o conjunto de redes\n"
     "  --escala-comum  a escala de cores de um mês é a dos doze meses da\n"
@@ -71,7 +80,7 @@ constexpr const char* kAjudaMapa =
 const std::vector<Opcao> kOpcoesMapa = {
     {"--grandeza"}, {"--mes"},       {"--todos", "", false},        {"-o", "--saida"},
     {"--png"},      {"--dados"},     {"--escala-comum", "", false}, {"-q", "--quieto", false},
-    {"--threads"},  {"--compressao"}};
+    {"--threads"},  {"--compressao"}, {"--incerteza"}};
 
 unsigned LerThreads(const std::optional<std::string>& texto) {
   if (!texto) return 0;
@@ -119,6 +128,19 @@ void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador
   }
 }
 
+// The band's interval as metadata items: the level, the two ratios and the
+// comparisons they rest on; with a bound mapped, which one.
+std::vector<std::pair<std::string, std::string>> MetadadosFaixa(const IncertezaRedes& incerteza, int indice,
+                                                                const std::string& limite) {
+  if (!incerteza.presente) return {};
+  const FaixaRazao& f = incerteza.faixas.at(static_cast<std::size_t>(indice));
+  return {{"INCERTEZA_NIVEL", std::to_string(incerteza.nivel)},
+          {"INCERTEZA_RAZAO_INFERIOR", TextoCurto(f.inferior)},
+          {"INCERTEZA_RAZAO_SUPERIOR", TextoCurto(f.superior)},
+          {"INCERTEZA_COMPARACOES", std::to_string(f.comparacoes)},
+          {"INCERTEZA_LIMITE", limite}};
+}
+
 int LerGrandeza(const std::string& texto) {
   for (std::size_t q = 0; q < Grandezas.size(); ++q)
     if (texto == Grandezas[q].codigo) return static_cast<int>(q);
@@ -160,6 +182,9 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   const bool escalaComum = a.Tem("--escala-comum");
   if (escalaComum && (bandas.size() != 1 || bandas.front() / 4 == 12))
     throw EUso("--escala-comum vale para o mapa de um m\xEAs.");
+  const auto limite = a.Valor("--incerteza");
+  if (limite && *limite != "inferior" && *limite != "superior")
+    throw EUso("--incerteza \xE9 inferior ou superior, n\xE3o " + TextoEcoadoUtf8(*limite) + ".");
   const bool quieto = a.Tem("-q");
   const unsigned threads = LerThreads(a.Valor("--threads"));
   OpcoesGeoTiff opcoesTif;
@@ -193,6 +218,17 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   opcoesTif.metadados = MetadadosProveniencia(consulta.ProvenienciaRedes());
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (limite && !incerteza.presente)
+    throw Erro("--incerteza " + Utf8ParaCp1252(*limite) + ": " + incerteza.aviso + ".");
+  if (!incerteza.presente) opcoesTif.metadados.emplace_back("INCERTEZA", Cp1252ParaUtf8(incerteza.aviso));
+  if (limite) opcoesTif.sufixoBanda = "_" + *limite;
+  opcoesTif.metadadosBanda = [&](int indice) { return MetadadosFaixa(incerteza, indice, limite.value_or("")); };
+  // A bound instead of the value: the value times the band's ratio.
+  const auto razao = [&](int indice) {
+    const FaixaRazao& f = incerteza.faixas.at(static_cast<std::size_t>(indice));
+    return !limite ? 1.0 : *limite == "inferior" ? f.inferior : f.superior;
+  };
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
   const GradeEstado grade = MontarGradeEstado(consulta.Redes().GradeAltitude, consulta.ModeloMapa());
 
@@ -208,6 +244,8 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
     BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "calculando");
     valores = CalcularMapa(
         grade, avaliador, bandas, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, threads);
+    if (limite)
+      for (float& v : valores.Valores.front()) v = static_cast<float>(v * razao(bandas.front()));
     barra.Concluir();
   }
   {
@@ -221,6 +259,17 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
           arquivoTif, grade, bandas,
           [&](int32_t inicio, int32_t fim, float* faixa, std::size_t passo) {
             CalcularFaixa(grade, avaliador, bandas, inicio, fim, faixa, passo, threads);
+            const std::size_t inicioFaixa =
+                static_cast<std::size_t>(inicio) * static_cast<std::size_t>(grade.Colunas);
+            if (limite)
+              for (std::size_t b = 0; b < bandas.size(); ++b) {
+                const double r = razao(bandas[b]);
+                for (std::size_t i = grade.InicioLinha[static_cast<std::size_t>(inicio)];
+                     i < grade.InicioLinha[static_cast<std::size_t>(fim)]; ++i) {
+                  float& v = faixa[b * passo + grade.Celulas[i] - inicioFaixa];
+                  v = static_cast<float>(v * r);
+                }
+              }
             const float* valoresEstilo = faixa + static_cast<std::size_t>(bandaEstilo) * passo;
             const std::size_t base =
                 static_cast<std::size_t>(inicio) * static_cast<std::size_t>(grade.Colunas);
@@ -260,7 +309,10 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
     if (png) {
       figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() +
                       " \xB7 Redes: " + consulta.ProvenienciaRedes().redes.Descricao() +
-                      (escalaComum ? " \xB7 escala comum aos doze meses" : "");
+                      (escalaComum ? " \xB7 escala comum aos doze meses" : "") +
+                      (limite ? " \xB7 limite " + *limite + " da faixa prov\xE1vel de " +
+                                    std::to_string(incerteza.nivel) + " %"
+                              : std::string());
       arquivoPng->Escrever(CodificarPng(
           DesenharFiguraErosividade(grade, valores.Valores.front(), indice, consulta.ModeloMapa(), figura)));
       arquivoPng->Concluir();
