@@ -160,10 +160,6 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
-  // The file has no place for a sentence: a set without intervals says so here.
-  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
-  if (!incerteza.presente && !incerteza.aviso.empty())
-    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
 
   std::optional<GraficosLote> graficos;
   if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(),
@@ -185,6 +181,11 @@ int ComandoLote(const Argv& argumentos, Terminal& t) {
   if (arquivo) arquivo->Concluir();
   // Standard output's failure is told by the program at its end.
   if (!arquivo && !saida.flush()) return 1;
+  // The file has no place for a sentence: a set without intervals says so
+  // here, once the batch has run.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (!incerteza.presente && !incerteza.aviso.empty())
+    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
   if (!quieto) t.erros << "tormalis lote: " << TextoResumo(resumo) << '\n';
   if (graficos && !quieto)
     t.erros << "tormalis lote: " << graficos->Gravados()

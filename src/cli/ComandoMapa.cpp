@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -113,14 +114,16 @@ std::vector<std::pair<std::string, std::string>> MetadadosProveniencia(const Pro
 }
 
 // The smallest and largest value of the quantity's twelve months over the
-// state.
+// state, each month's times razao(its band) (a bound's map).
 void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
-                   unsigned threads, double& minimo, double& maximo) {
+                   unsigned threads, const std::function<double(int)>& razao, double& minimo, double& maximo) {
   bool primeiro = true;
   // A month at a time: one band in memory, whatever the grid.
   for (int mes = 0; mes < 12; ++mes) {
     const ValoresMapa mensal = CalcularMapa(grade, avaliador, {IndiceBanda(mes, grandeza)}, {}, threads);
-    for (float v : mensal.Valores.front()) {
+    const double r = razao(IndiceBanda(mes, grandeza));
+    for (float bruto : mensal.Valores.front()) {
+      const float v = static_cast<float>(bruto * r);
       if (primeiro || v < minimo) minimo = v;
       if (primeiro || v > maximo) maximo = v;
       primeiro = false;
@@ -299,7 +302,7 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
     OpcoesFigura figura;
     if (escalaComum) {
       figura.faixaDada = true;
-      FaixaDosMeses(grade, avaliador, indice % 4, threads, figura.minimo, figura.maximo);
+      FaixaDosMeses(grade, avaliador, indice % 4, threads, razao, figura.minimo, figura.maximo);
     }
     double minimo = 0, maximo = 0;
     FaixaFigura(valores.Valores.front(), figura, minimo, maximo);
@@ -307,6 +310,7 @@ int ComandoMapa(const Argv& argumentos, Terminal& t) {
         CaminhoEstiloQgis(tif),
         TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
     if (png) {
+      if (limite) figura.sufixoTitulo = " - limite " + *limite + " da faixa prov\xE1vel";
       figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() +
                       " \xB7 Redes: " + consulta.ProvenienciaRedes().redes.Descricao() +
                       (escalaComum ? " \xB7 escala comum aos doze meses" : "") +

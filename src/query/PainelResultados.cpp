@@ -161,13 +161,15 @@ void PainelResultados::Mostrar(const TabelaErosividade& tabela) {
   static constexpr const char* kRotulos[4] = {"KE>25 F", "W&M", "EI30 F", "W&M"};
   for (size_t aba = 0; aba < linhas_.size(); ++aba) {
     std::string texto = semValores ? std::string() : "faixa prov\xC3\xA1vel \xE2\x80\x94";
-    for (size_t q = 0; q < 4 && !semValores; ++q) {
+    for (size_t q = 0; q < 4; ++q) {
       const size_t slot = 4 * aba + q;
-      texto += std::string(q ? (q == 2 ? "   " : "  ") : " ") + kRotulos[q] + ": " + TextoFaixa(incerteza_, tabela, slot);
-      caixas_[slot]->setToolTip(QString::fromStdString(RotuloFaixa(incerteza_, tabela, slot)) + "\n" + sentido);
+      if (!semValores)
+        texto += std::string(q ? (q == 2 ? "   " : "  ") : " ") + kRotulos[q] + ": " + TextoFaixa(incerteza_, tabela, slot);
+      caixas_[slot]->setToolTip(semValores ? QString()
+                                           : QString::fromStdString(RotuloFaixa(incerteza_, tabela, slot)) + "\n" + sentido);
     }
     linhas_[aba]->setText(QString::fromStdString(texto));
-    linhas_[aba]->setToolTip(sentido);
+    linhas_[aba]->setToolTip(semValores ? QString() : sentido);
   }
 }
 

@@ -59,18 +59,18 @@ TEST(FaixaValores, NoFormatoDoValor) {
   };
   const std::vector<Caso> casos = {
       {"KE>25 de janeiro, com duas casas", 0, "8,00 \xE2\x80\x93 12,50"},
-      {"EI30 de janeiro, inteiro", 2, "481 \xE2\x80\x93 753"},
-      {"EI30 anual, com milhar", 50, std::string("5.409 \xE2\x80\x93 10.818").c_str()},
+      {"EI30 (W&M) de janeiro, inteiro", 3, "482 \xE2\x80\x93 754"},
+      {"EI30 anual, com milhar", 50, "5.616 \xE2\x80\x93 11.232"},
   };
-  ASSERT_DOUBLE_EQ(t[50], 7212.0);
+  ASSERT_DOUBLE_EQ(t[50], 7488.0);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(TextoFaixa(Faixas(), t, c.indice), c.texto);
     EXPECT_EQ(RotuloFaixa(Faixas(), t, c.indice), std::string("faixa prov\xC3\xA1vel: ") + c.texto);
   }
   // The report's own separators.
-  EXPECT_EQ(TextoFaixa(Faixas(), t, 50, SeparadoresNumero{'.', ','}), "5,409 \xE2\x80\x93 10,818");
-  EXPECT_NE(FraseFaixaAnual(Faixas(), t).find("5.409 \xE2\x80\x93 10.818"), std::string::npos);
+  EXPECT_EQ(TextoFaixa(Faixas(), t, 50, SeparadoresNumero{'.', ','}), "5,616 \xE2\x80\x93 11,232");
+  EXPECT_NE(FraseFaixaAnual(Faixas(), t).find("5.616 \xE2\x80\x93 11.232"), std::string::npos);
 }
 
 TEST(FaixaValores, SemFaixasNadaInventado) {
