@@ -48,7 +48,7 @@ std::string LinhaIncerteza(const LocalizacaoDados& dados) {
   const std::string pasta = dados.pasta.ComSeparador();
   const IncertezaRedes incerteza = IncertezaDaPasta(pasta, IdentificarRedes(pasta).soma);
   if (!incerteza.presente) return kSemIncerteza;
-  return "faixa prov\xE1vel de " + std::to_string(incerteza.nivel) + " % em cada valor";
+  return "Com a faixa prov\xE1vel (" + std::to_string(incerteza.nivel) + " %) de cada valor";
 }
 
 }  // namespace tormalis

@@ -27,8 +27,8 @@ std::string TextoRedes(const IdentidadeRedes& redes);
 // "Incerteza: ..." (Windows-1252): whether the set carries its intervals,
 // and why not when it does not.
 std::string TextoIncerteza(const IncertezaRedes& incerteza);
-// The same in a few words for the about box ("faixa provável de 80 % em
-// cada valor" or kSemIncerteza); empty when the data folder is not there.
+// The same in a few words for the about box ("Com a faixa provável (80 %)
+// de cada valor" or kSemIncerteza); empty when the data folder is not there.
 std::string LinhaIncerteza(const LocalizacaoDados& dados);
 
 }  // namespace tormalis

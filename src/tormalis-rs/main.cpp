@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
   procuraAjuda.procurados = lugaresAjuda;
   if (!ajuda) tormalis::DefinirProcuraAjuda(procuraAjuda.TextoProcurados());
   const tormalis::LocalizacaoDados dados = tormalis::LocalizarDados(origens);
-  const std::string incerteza = tormalis::LinhaIncerteza(dados);
-  tormalis::DefinirLinhaRedes(tormalis::LinhaRedes(dados) + (incerteza.empty() ? "" : " \xB7 " + incerteza));
+  tormalis::DefinirLinhaRedes(tormalis::LinhaRedes(dados));
+  tormalis::DefinirLinhaIncerteza(tormalis::LinhaIncerteza(dados));
 
   tormalis::TFConsulta janela(PastaTrabalho(pasta), dados);
   janela.DefinirAjuda(std::make_shared<tormalis::AjudaHtml>(tormalis::ArquivoAjuda(), &janela,
