@@ -60,13 +60,6 @@ int Indice(std::string_view grandeza, std::string_view mes) {
 
 }  // namespace
 
-const char* NomeGrandezaIncerteza(std::size_t grandeza) { return kGrandezas[grandeza % 4]; }
-
-std::string IncertezaRedes::Descricao() const {
-  if (!presente) return aviso.empty() ? std::string(kSemIncerteza) : aviso;
-  return "faixa prov\xE1vel (" + std::to_string(nivel) + " %): " + metodo;
-}
-
 std::string TextoIncertezaRedes(const IncertezaRedes& inc) {
   if (!SomaValida(inc.soma)) throw Erro("the checksum must be 64 lowercase hex digits");
   if (inc.metodo.empty() || inc.metodo.find_first_of("\r\n") != std::string::npos)

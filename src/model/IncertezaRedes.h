@@ -39,9 +39,6 @@ struct IncertezaRedes {
   // bound is never negative for a value that is not.
   double Inferior(std::size_t i, double valor) const { return valor * faixas[i].inferior; }
   double Superior(std::size_t i, double valor) const { return valor * faixas[i].superior; }
-  // One Portuguese line (Windows-1252): "faixa provável (80 %) das
-  // redes: ..." or the warning.
-  std::string Descricao() const;
 };
 
 // The file's text (Windows-1252, CR LF): comments, then sha256=, nivel=,
@@ -58,8 +55,5 @@ IncertezaRedes LerTextoIncerteza(std::string_view texto);
 // checksum is `somaConjunto`. Never raises: a missing, damaged or foreign
 // file gives no intervals and `aviso` says which.
 IncertezaRedes IncertezaDaPasta(const std::string& pastaDados, const std::string& somaConjunto);
-
-// The column name of quantity 0..3 in every table: ke25_f, ke25_wm, ei30_f, ei30_wm.
-const char* NomeGrandezaIncerteza(std::size_t grandeza);
 
 }  // namespace tormalis
