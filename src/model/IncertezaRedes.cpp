@@ -15,6 +15,9 @@ namespace {
 // 52 short lines and a few comments; anything much larger is not this file.
 constexpr std::uintmax_t kTamanhoMaximo = 64 * 1024;
 constexpr const char* kGrandezas[] = {"ke25_f", "ke25_wm", "ei30_f", "ei30_wm"};
+// No interval worth the name puts a value a thousand times off; the bound
+// also keeps every ratio's text short.
+constexpr double kMaiorRazao = 1000;
 
 std::string_view SemBrancos(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -62,7 +65,7 @@ int Indice(std::string_view grandeza, std::string_view mes) {
 
 std::string TextoIncertezaRedes(const IncertezaRedes& inc) {
   if (!SomaValida(inc.soma)) throw Erro("the checksum must be 64 lowercase hex digits");
-  if (inc.metodo.empty() || inc.metodo.find_first_of("\r\n") != std::string::npos)
+  if (inc.metodo.empty() || inc.metodo.find_first_of("\r\n") != std::string::npos || inc.nivel < 10 || inc.nivel > 99)
     throw Erro("the method must be one line");
   std::string texto =
       "# Incerteza dos 52 valores do conjunto de redes desta pasta: para cada valor,\r\n"
@@ -75,7 +78,8 @@ std::string TextoIncertezaRedes(const IncertezaRedes& inc) {
       "# grandeza;mes;razao_inferior;razao_superior;comparacoes\r\n";
   for (size_t i = 0; i < 52; ++i) {
     const FaixaRazao& f = inc.faixas[i];
-    if (!(f.inferior > 0) || !(f.superior >= f.inferior) || !std::isfinite(f.superior) || f.comparacoes < 1)
+    // Four decimals: a smaller ratio would be written as zero, which no reader takes.
+    if (!(f.inferior >= 0.0001) || !(f.superior >= f.inferior) || !(f.superior <= kMaiorRazao) || f.comparacoes < 1)
       throw Erro("value " + std::to_string(i) + ": the ratios must be positive, lower first, and rest on comparisons");
     texto += std::string(kGrandezas[i % 4]) + ";" + (i < 48 ? std::to_string(i / 4 + 1) : std::string("ano")) +
              ";" + Razao(f.inferior) + ";" + Razao(f.superior) + ";" + std::to_string(f.comparacoes) + "\r\n";
@@ -123,8 +127,8 @@ IncertezaRedes LerTextoIncerteza(std::string_view texto) {
     FaixaRazao f;
     const auto real = [&](std::string_view t, double& v) {
       const auto r = LerReal(t.data(), t.data() + t.size(), v);
-      if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v) || !(v > 0))
-        throw erro("raz\xE3o que n\xE3o \xE9 um n\xFAmero positivo: " + std::string(t));
+      if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !(v > 0) || !(v <= kMaiorRazao))
+        throw erro("raz\xE3o que n\xE3o \xE9 um n\xFAmero positivo at\xE9 1000: " + std::string(t));
     };
     real(inferior, f.inferior);
     real(superior, f.superior);

@@ -47,8 +47,8 @@ struct IncertezaRedes {
 std::string TextoIncertezaRedes(const IncertezaRedes& incerteza);
 
 // Reads such a text; raises Erro naming the line for anything malformed, a
-// value missing or given twice, a ratio not positive or a lower above an
-// upper bound.
+// value missing or given twice, a ratio not positive or above 1000 or a
+// lower above an upper bound.
 IncertezaRedes LerTextoIncerteza(std::string_view texto);
 
 // The intervals in pastaDados (ending with a separator) for the set whose

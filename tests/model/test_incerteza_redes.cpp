@@ -74,6 +74,7 @@ TEST(IncertezaRedes, ArquivoDanificadoERecusadoNomeandoALinha) {
       {"comparacoes zero", Trocar(bom, ";1.5000;1\r\n", ";1.5000;0\r\n"), "linha 10, n\xFAmero de compara"},
       {"campos demais", Trocar(bom, ";1.5000;1\r\n", ";1.5000;1;2\r\n"), "linha 10, campos demais"},
       {"razao nao numerica", Trocar(bom, "ke25_f;1;0.5000", "ke25_f;1;0,5"), "linha 10, raz\xE3o"},
+      {"razao absurda", Trocar(bom, "ke25_f;1;0.5000;1.5000", "ke25_f;1;0.5000;1e300"), "linha 10, raz\xE3o"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -95,6 +96,10 @@ TEST(IncertezaRedes, EscritorRecusaRazoesQueNaoFazemUmaFaixa) {
   EXPECT_THROW(TextoIncertezaRedes(inc), Erro);
   inc = Exemplo();
   inc.metodo = "duas\nlinhas";
+  EXPECT_THROW(TextoIncertezaRedes(inc), Erro);
+  // Four decimals would write it as zero, which no reader takes.
+  inc = Exemplo();
+  inc.faixas[7] = {0.00004, 1.1, 8};
   EXPECT_THROW(TextoIncertezaRedes(inc), Erro);
 }
 
