@@ -49,6 +49,9 @@ _tormalis() {
         --compressao)
             COMPREPLY=($(compgen -W "deflate zstd nenhuma" -- "$cur"))
             return ;;
+        --incerteza)
+            COMPREPLY=($(compgen -W "inferior superior" -- "$cur"))
+            return ;;
         --separacao)
             COMPREPLY=($(compgen -W "seca 6h-1mm 6h-1,27mm" -- "$cur"))
             return ;;

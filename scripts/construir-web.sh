@@ -24,7 +24,7 @@ cmake --build "$wasm"
 cp "$wasm/tormalis-core.js" "$wasm/tormalis-core.wasm" web/tormalis-node.mjs web/src/carregar.mjs "$saida/"
 
 for f in W1 W2 W3 b1 b2 b3 minp maxp mint maxt; do cp "Dados/$f.txt" "$saida/dados/"; done
-cp Dados/redes.txt Dados/ERRS.bin "$saida/dados/"
+cp Dados/redes.txt Dados/incerteza.txt Dados/ERRS.bin "$saida/dados/"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

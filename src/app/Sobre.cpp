@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "app/BandeiraRS.h"
 #include "app/ImagemSobre.h"
 #include "texto_qt/TextoQt.h"
 
@@ -19,6 +20,11 @@ constexpr int kLargura = 558;
 constexpr int kAltura = 341;
 
 std::string& LinhaRedes() {
+  static std::string linha;
+  return linha;
+}
+
+std::string& LinhaIncerteza() {
   static std::string linha;
   return linha;
 }
@@ -38,9 +44,27 @@ void EscreverRedes(QImage& imagem) {
   p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(LinhaRedes()));
 }
 
+// The intervals under the flag, in the network set's face, in at most two
+// lines: the set's line beside the version has no room for a third.
+void EscreverIncerteza(QImage& imagem) {
+  if (LinhaIncerteza().empty()) return;
+  QPainter p(&imagem);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont fonte = p.font();
+  fonte.setPixelSize(10);
+  p.setFont(fonte);
+  p.setPen(QColor(0x4A, 0x5A, 0x48));
+  const double topo = kImagemSobreBandeiraY + kBandeiraAltura * kImagemSobreModulo + 4;
+  const QRectF caixa(kImagemSobreBandeiraX, topo, kLargura - kImagemSobreBandeiraX - 8, kAltura - topo - 2);
+  p.setClipRect(caixa);
+  p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(LinhaIncerteza()));
+}
+
 }  // namespace
 
 void DefinirLinhaRedes(const std::string& linha) { LinhaRedes() = linha; }
+
+void DefinirLinhaIncerteza(const std::string& linha) { LinhaIncerteza() = linha; }
 
 TFSobreErosividade::TFSobreErosividade(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Image1(new QLabel(this)) {
@@ -50,6 +74,7 @@ TFSobreErosividade::TFSobreErosividade(QWidget* parent)
 
   QImage imagem = ImagemSobre();
   EscreverRedes(imagem);
+  EscreverIncerteza(imagem);
   // The picture is one pixel wider and one lower than the box: the row it
   // leaves uncovered takes the colour of its bottom edge.
   QPalette paleta = palette();

@@ -12,6 +12,9 @@ namespace tormalis {
 // The network set's line the box shows under the version ("Redes: ...",
 // Windows-1252); none by default.
 void DefinirLinhaRedes(const std::string& linha);
+// Whether the set carries its intervals (Windows-1252), under the flag;
+// none by default.
+void DefinirLinhaIncerteza(const std::string& linha);
 
 class TFSobreErosividade : public QDialog {
  public:

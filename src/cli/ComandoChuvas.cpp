@@ -183,6 +183,7 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
   std::optional<PastaDados> dados;
   std::optional<ResultadoConsulta> consultado;
   std::string redes;
+  IncertezaRedes incerteza;
   if (lugar) {
     dados = PastaDadosDe(a, t);
     VerificarDestinos({{entrada}, dados->Caminho(), saidas});
@@ -192,6 +193,7 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
     consultado = ConsultarLugar(consulta, *lugar);
     if (consultado->Lagoa) throw Erro(kMensagemLagoa);
     redes = consulta.ProvenienciaRedes().redes.Descricao();
+    incerteza = consulta.ProvenienciaRedes().incerteza;
   } else {
     VerificarDestinos({{entrada}, {}, saidas});
   }
@@ -207,7 +209,7 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
   if (consultado) {
     const TabelaErosividade& estimada = consultado->Estado.Erosividade();
     GravarArquivoAtomico(caminho("comparacao.csv"), TextoComparacao(medias, estimada, opcoes.formato));
-    DadosGrafico grafico = DadosDaConsulta(consultado->Estado, redes);
+    DadosGrafico grafico = DadosDaConsulta(consultado->Estado, redes, incerteza);
     grafico.medida = medias.tabela;
     // Months without any year of records have no measured value, nor has the year then.
     for (int m = 0; m < 12; ++m)

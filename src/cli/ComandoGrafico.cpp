@@ -53,8 +53,8 @@ int ComandoGrafico(const Argumentos& a, Terminal& t) {
   const ResultadoConsulta r = ConsultarLugar(consulta, lugar);
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
 
-  GravarGrafico(destino, DadosDaConsulta(
-                             r.Estado, consulta.ProvenienciaRedes().redes.Descricao()));
+  GravarGrafico(destino, DadosDaConsulta(r.Estado, consulta.ProvenienciaRedes().redes.Descricao(),
+                                         consulta.ProvenienciaRedes().incerteza));
   t.saida << std::filesystem::absolute(destino).lexically_normal().string() << '\n';
   return 0;
 }

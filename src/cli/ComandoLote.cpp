@@ -31,9 +31,9 @@ namespace {
 class GraficosLote {
  public:
   // destinos: the run's input, data folder and output, which no chart may be.
-  GraficosLote(const std::string& pasta, std::string redes, ArquivosExecucao destinos)
+  GraficosLote(const std::string& pasta, std::string redes, IncertezaRedes incerteza, ArquivosExecucao destinos)
       : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
-        destinos_(std::move(destinos)) {
+        incerteza_(std::move(incerteza)), destinos_(std::move(destinos)) {
     std::error_code erro;
     std::filesystem::create_directories(pasta_, erro);
     if (!std::filesystem::is_directory(pasta_))
@@ -50,7 +50,7 @@ class GraficosLote {
     // A chart's name may already be a link to the data or to the input.
     destinos_.saidas.back() = caminho;
     VerificarDestinos(destinos_);
-    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_));
+    GravarGrafico(caminho, DadosDaConsulta(l.resultado.Estado, redes_, incerteza_));
     ++gravados_;
   }
 
@@ -60,6 +60,7 @@ class GraficosLote {
  private:
   std::filesystem::path pasta_;
   std::string redes_;
+  IncertezaRedes incerteza_;
   ArquivosExecucao destinos_;
   NomesUnicos nomes_;
   std::size_t gravados_ = 0;
@@ -69,7 +70,7 @@ class GraficosLote {
 
 const DefinicaoComando kTabelaLote{
     "Uso: tormalis lote ENTRADA.csv [-o SAIDA.csv] [--planilha] [-q]\n"
-    "                   [--graficos PASTA] [--dados PASTA]\n",
+    "                   [--graficos PASTA] [--sem-incerteza] [--dados PASTA]\n",
     "A erosividade de cada ponto de um arquivo CSV, uma consulta por\n"
     "coordenadas por linha (\"-\" lê a entrada padrão).\n"
     "\n"
@@ -84,7 +85,10 @@ const DefinicaoComando kTabelaLote{
     "linha não tem valores (na lagoa, fora do estado, com erro), e por último\n"
     "conjunto_redes, demonstracao_redes (sim, não ou desconhecido),\n"
     "sha256_redes e versao_tormalis, iguais em todas as linhas: as redes e o\n"
-    "programa que deram os valores. Uma linha com erro não interrompe o lote;\n"
+    "programa que deram os valores. Se o conjunto de redes traz a sua\n"
+    "incerteza, seguem os limites da faixa provável de cada valor,\n"
+    "ke25_f_jan_inferior, ke25_f_jan_superior ... ei30_wm_anual_superior\n"
+    "(sem eles com --sem-incerteza). Uma linha com erro não interrompe o lote;\n"
     "um resumo vai\n"
     "para a saída de erros. Campos de texto que uma planilha tomaria por\n"
     "fórmula (começando por =, +, -, @) ganham um apóstrofo na frente; números\n"
@@ -105,6 +109,7 @@ const DefinicaoComando kTabelaLote{
       "com BOM e fim de linha CR LF; sem ela: vírgula, ponto\n"
       "decimal, UTF-8 sem BOM e LF"},
      OpcaoQuieto(),
+     {"--sem-incerteza", "", "", "sem as colunas da faixa provável"},
      {"--graficos", "", "PASTA",
       "também o gráfico mensal de cada linha com valores, em PNG,\n"
       "nesta pasta (criada se preciso): NOME.png pela coluna\n"
@@ -147,9 +152,11 @@ int ComandoLote(const Argumentos& a, Terminal& t) {
   ConsultaLinhaComando consulta(dados);
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
+  if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
 
   std::optional<GraficosLote> graficos;
-  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(), destinos);
+  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(),
+                                       consulta.ProvenienciaRedes().incerteza, destinos);
 
   // Opened before the work, so that a folder that takes no file fails at
   // once; the file appears under its name only when it is whole.
@@ -167,6 +174,11 @@ int ComandoLote(const Argumentos& a, Terminal& t) {
   if (arquivo) arquivo->Concluir();
   // Standard output's failure is told by the program at its end.
   if (!arquivo && !saida.flush()) return 1;
+  // The file has no place for a sentence: a set without intervals says so
+  // here, once the batch has run.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (!incerteza.presente && !incerteza.aviso.empty())
+    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
   if (!quieto) t.erros << "tormalis lote: " << TextoResumo(resumo) << '\n';
   if (graficos && !quieto)
     t.erros << "tormalis lote: " << graficos->Gravados()

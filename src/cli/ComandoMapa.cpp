@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "map_image/FiguraErosividade.h"
 #include "cli_raster/GeoTiff.h"
 #include "base/MensagemTerminal.h"
+#include "base/TextoNumero.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
 #include "model/AvaliadorCompilado.h"
@@ -62,19 +64,34 @@ std::vector<std::pair<std::string, std::string>> MetadadosProveniencia(const Pro
 }
 
 // The smallest and largest value of the quantity's twelve months over the
-// state.
+// state, each month's times razao(its band) (a bound's map).
 void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
-                   unsigned threads, double& minimo, double& maximo) {
+                   unsigned threads, const std::function<double(int)>& razao, double& minimo, double& maximo) {
   bool primeiro = true;
   // A month at a time: one band in memory, whatever the grid.
   for (int mes = 0; mes < 12; ++mes) {
     const ValoresMapa mensal = CalcularMapa(grade, avaliador, {IndiceBanda(mes, grandeza)}, {}, threads);
-    for (float v : mensal.Valores.front()) {
+    const double r = razao(IndiceBanda(mes, grandeza));
+    for (float bruto : mensal.Valores.front()) {
+      const float v = static_cast<float>(bruto * r);
       if (primeiro || v < minimo) minimo = v;
       if (primeiro || v > maximo) maximo = v;
       primeiro = false;
     }
   }
+}
+
+// The band's interval as metadata items: the level, the two ratios and the
+// comparisons they rest on; with a bound mapped, which one.
+std::vector<std::pair<std::string, std::string>> MetadadosFaixa(const IncertezaRedes& incerteza, int indice,
+                                                                const std::string& limite) {
+  if (!incerteza.presente) return {};
+  const FaixaRazao& f = incerteza.faixas.at(static_cast<std::size_t>(indice));
+  return {{"INCERTEZA_NIVEL", std::to_string(incerteza.nivel)},
+          {"INCERTEZA_RAZAO_INFERIOR", TextoCurto(f.inferior)},
+          {"INCERTEZA_RAZAO_SUPERIOR", TextoCurto(f.superior)},
+          {"INCERTEZA_COMPARACOES", std::to_string(f.comparacoes)},
+          {"INCERTEZA_LIMITE", limite}};
 }
 
 int LerGrandeza(const std::string& texto) {
@@ -96,8 +113,10 @@ int LerPeriodo(const std::string& texto) {
 
 const DefinicaoComando kTabelaMapa{
     "Uso: tormalis mapa --grandeza GRANDEZA --mes MES -o SAIDA.tif [--png SAIDA.png]\n"
-    "                   [--escala-comum] [--compressao C] [-q] [--threads N]\n"
-    "       tormalis mapa --todos -o SAIDA.tif [--compressao C] [-q] [--threads N]\n",
+    "                   [--escala-comum] [--incerteza inferior|superior]\n"
+    "                   [--compressao C] [-q] [--threads N]\n"
+    "       tormalis mapa --todos -o SAIDA.tif [--incerteza inferior|superior]\n"
+    "                   [--compressao C] [-q] [--threads N]\n",
     "O valor em cada célula da grade de altitudes dentro do estado, com a\n"
     "altitude da célula; fora do estado, sobre a Lagoa dos Patos e em células\n"
     "sem altitude: sem dados (-9999). GeoTIFF Float32 (DEFLATE por padrão),\n"
@@ -113,6 +132,13 @@ const DefinicaoComando kTabelaMapa{
      {"--todos", "", "", "as 52 camadas da tabela, uma banda cada\n(ke25_f_jan ... ei30_wm_anual)"},
      {"-o", "--saida", "SAIDA.tif",
       "o arquivo GeoTIFF (não vai para a saída padrão: o formato\nprecisa de um arquivo)"},
+     {"--incerteza", "", "LIMITE",
+      "inferior ou superior: em vez do valor, o limite inferior\n"
+      "ou superior da sua faixa provável (bandas ke25_f_jan_inferior\n"
+      "...); só com um conjunto de redes que informa a sua\n"
+      "incerteza. Sem esta opção, cada banda leva nos metadados\n"
+      "as razões da sua faixa (INCERTEZA_RAZAO_INFERIOR e\n"
+      "INCERTEZA_RAZAO_SUPERIOR: o limite é o valor vezes a razão)"},
      {"--png", "", "SAIDA.png",
       "também uma figura colorida, com legenda, contorno e, no\n"
       "rodapé, a versão do programa e o conjunto de redes"},
@@ -150,6 +176,9 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
   const bool escalaComum = a.Tem("--escala-comum");
   if (escalaComum && (bandas.size() != 1 || bandas.front() / 4 == 12))
     throw EUso("--escala-comum vale para o mapa de um m\xEAs.");
+  const auto limite = a.Valor("--incerteza");
+  if (limite && *limite != "inferior" && *limite != "superior")
+    throw EUso("--incerteza \xE9 inferior ou superior, n\xE3o " + TextoEcoadoUtf8(*limite) + ".");
   const bool quieto = a.Tem("-q");
   const unsigned threads = LerThreads(a.Valor("--threads"));
   OpcoesGeoTiff opcoesTif;
@@ -183,6 +212,17 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
   for (const FalhaCarga& falha : consulta.Avisos())
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
   opcoesTif.metadados = MetadadosProveniencia(consulta.ProvenienciaRedes());
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (limite && !incerteza.presente)
+    throw Erro("--incerteza " + Utf8ParaCp1252(*limite) + ": " + incerteza.aviso + ".");
+  if (!incerteza.presente) opcoesTif.metadados.emplace_back("INCERTEZA", Cp1252ParaUtf8(incerteza.aviso));
+  if (limite) opcoesTif.sufixoBanda = "_" + *limite;
+  opcoesTif.metadadosBanda = [&](int indice) { return MetadadosFaixa(incerteza, indice, limite.value_or("")); };
+  // A bound instead of the value: the value times the band's ratio.
+  const auto razao = [&](int indice) {
+    const FaixaRazao& f = incerteza.faixas.at(static_cast<std::size_t>(indice));
+    return !limite ? 1.0 : *limite == "inferior" ? f.inferior : f.superior;
+  };
   const AvaliadorCompilado avaliador(consulta.Redes().Redes);
   const GradeEstado grade = MontarGradeEstado(consulta.Redes().GradeAltitude, consulta.ModeloMapa());
 
@@ -197,6 +237,8 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
     BarraProgresso barra(t.erros, t.errosTerminal && !quieto, "calculando");
     valores = CalcularMapa(
         grade, avaliador, bandas, [&](std::size_t f, std::size_t n) { barra.Atualizar(f, n); }, threads);
+    if (limite)
+      for (float& v : valores.Valores.front()) v = static_cast<float>(v * razao(bandas.front()));
     barra.Concluir();
   }
   {
@@ -210,6 +252,17 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
           arquivoTif, grade, bandas,
           [&](int32_t inicio, int32_t fim, float* faixa, std::size_t passo) {
             CalcularFaixa(grade, avaliador, bandas, inicio, fim, faixa, passo, threads);
+            const std::size_t inicioFaixa =
+                static_cast<std::size_t>(inicio) * static_cast<std::size_t>(grade.Colunas);
+            if (limite)
+              for (std::size_t b = 0; b < bandas.size(); ++b) {
+                const double r = razao(bandas[b]);
+                for (std::size_t i = grade.InicioLinha[static_cast<std::size_t>(inicio)];
+                     i < grade.InicioLinha[static_cast<std::size_t>(fim)]; ++i) {
+                  float& v = faixa[b * passo + grade.Celulas[i] - inicioFaixa];
+                  v = static_cast<float>(v * r);
+                }
+              }
             const float* valoresEstilo = faixa + static_cast<std::size_t>(bandaEstilo) * passo;
             const std::size_t base =
                 static_cast<std::size_t>(inicio) * static_cast<std::size_t>(grade.Colunas);
@@ -239,7 +292,7 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
     OpcoesFigura figura;
     if (escalaComum) {
       figura.faixaDada = true;
-      FaixaDosMeses(grade, avaliador, indice % 4, threads, figura.minimo, figura.maximo);
+      FaixaDosMeses(grade, avaliador, indice % 4, threads, razao, figura.minimo, figura.maximo);
     }
     double minimo = 0, maximo = 0;
     FaixaFigura(valores.Valores.front(), figura, minimo, maximo);
@@ -247,9 +300,13 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
         CaminhoEstiloQgis(tif),
         TextoEstiloQgis(minimo, maximo, GrandezaDaBanda(indice).casas, UnidadeBanda(indice)));
     if (png) {
+      if (limite) figura.sufixoTitulo = " - limite " + *limite + " da faixa prov\xE1vel";
       figura.rodape = std::string("Tormalis RS ") + VersaoPrograma() +
                       " \xB7 Redes: " + consulta.ProvenienciaRedes().redes.Descricao() +
-                      (escalaComum ? " \xB7 escala comum aos doze meses" : "");
+                      (escalaComum ? " \xB7 escala comum aos doze meses" : "") +
+                      (limite ? " \xB7 limite " + *limite + " da faixa prov\xE1vel de " +
+                                    std::to_string(incerteza.nivel) + " %"
+                              : std::string());
       arquivoPng->Escrever(CodificarPng(
           DesenharFiguraErosividade(grade, valores.Valores.front(), indice, consulta.ModeloMapa(), figura)));
       arquivoPng->Concluir();

@@ -24,11 +24,16 @@ const std::vector<Opcao> kOpcoesSaida = {
      "sha256_redes, versao_tormalis; no json, \"proveniencia\");\n"
      "no csv, por último o lugar: local, latitude_graus,\n"
      "longitude_graus, latitude_rede, longitude_rede,\n"
-     "altitude_usada"},
+     "altitude_usada;\n"
+     "por fim, se o conjunto de redes traz a sua incerteza, os\n"
+     "limites da faixa provável de cada valor (no csv, as colunas\n"
+     "ke25_f_inferior, ke25_f_superior ... ei30_wm_superior; no\n"
+     "json, \"incerteza\"; na tabela, a do EI30 (F))"},
     {"--planilha", "", "",
      "csv para planilhas em português: ponto e vírgula, vírgula\n"
      "decimal, UTF-8 com BOM, fim de linha CR LF; lê --alt\n"
      "1.200 como 1200 m"},
+    {"--sem-incerteza", "", "", "sem a faixa provável (as saídas de antes dela)"},
     OpcaoDados()};
 
 // --planilha is the CSV for a spreadsheet: --formato csv or none.
@@ -51,9 +56,19 @@ void MostrarAvisos(const ConsultaLinhaComando& consulta, Terminal& t) {
     t.erros << "aviso: " << MensagemTerminal(falha.Texto()) << '\n';
 }
 
+// --sem-incerteza leaves the intervals out; a set without them says so once.
+void PrepararIncerteza(const Argumentos& a, ConsultaLinhaComando& consulta) {
+  if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
+}
+
 void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r, FormatoSaida formato,
                Terminal& t) {
   if (r.Lagoa) t.erros << MensagemTerminal(kMensagemLagoa) << '\n';
+  // A csv has no place for a sentence: the notice goes beside it.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if ((formato == FormatoSaida::Csv || formato == FormatoSaida::Planilha) && !incerteza.presente &&
+      !incerteza.aviso.empty())
+    t.erros << "aviso: " << MensagemTerminal(incerteza.aviso) << '\n';
   EscreverConsulta(t.saida, r, formato, consulta.ProvenienciaRedes());
 }
 
@@ -61,7 +76,8 @@ void Responder(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
 
 const DefinicaoComando kTabelaPonto{
     "Uso: tormalis ponto --lat LATITUDE --lon LONGITUDE [--alt METROS]\n"
-    "                    [--formato tabela|csv|json] [--planilha] [--dados PASTA]\n",
+    "                    [--formato tabela|csv|json] [--planilha] [--sem-incerteza]\n"
+    "                    [--dados PASTA]\n",
     "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n",
     JuntarOpcoes({{{"--lat", "", "LATITUDE", ""},
                    {"--lon", "", "LONGITUDE",
@@ -77,7 +93,7 @@ const DefinicaoComando kTabelaPonto{
 // Unquoted names of several words arrive as several operands.
 const DefinicaoComando kTabelaMunicipio{
     "Uso: tormalis municipio NOME [--formato tabela|csv|json] [--planilha]\n"
-    "                             [--dados PASTA]\n",
+    "                             [--sem-incerteza] [--dados PASTA]\n",
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
     "nome basta quando só um município começ" "a assim.\n",
@@ -96,6 +112,7 @@ int ComandoPonto(const Argumentos& a, Terminal& t) {
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
+  PrepararIncerteza(a, consulta);
   Responder(consulta, consulta.ConsultarPonto(latitude, longitude, altitude), formato, t);
   return 0;
 }
@@ -108,6 +125,7 @@ int ComandoMunicipio(const Argumentos& a, Terminal& t) {
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);
+  PrepararIncerteza(a, consulta);
   const int indice = ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(nome));
   Responder(consulta, consulta.ConsultarMunicipio(indice), formato, t);
   return 0;

@@ -146,6 +146,13 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
   const LinhaCsv colunasProveniencia = ColunasProveniencia();
   cabecalho.insert(cabecalho.end(), colunasProveniencia.begin(), colunasProveniencia.end());
   const LinhaCsv proveniencia = CamposProveniencia(consulta.ProvenienciaRedes());
+  // The bounds last, so that every earlier column keeps its position.
+  const IncertezaRedes& incerteza = consulta.ProvenienciaRedes().incerteza;
+  if (incerteza.presente)
+    for (int b = 0; b < kNumBandas; ++b) {
+      cabecalho.push_back(NomeBanda(b) + "_inferior");
+      cabecalho.push_back(NomeBanda(b) + "_superior");
+    }
   saida << formato.Inicio() << formato.Linha(cabecalho);
 
   ResumoLote resumo;
@@ -207,6 +214,13 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
       saidaLinha.push_back(
           valores ? formato.Numero(TextoCurto(r->Estado.Erosividade()[static_cast<std::size_t>(b)])) : "");
     saidaLinha.insert(saidaLinha.end(), proveniencia.begin(), proveniencia.end());
+    if (incerteza.presente)
+      for (int b = 0; b < kNumBandas; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const double valor = valores ? r->Estado.Erosividade()[i] : 0;
+        saidaLinha.push_back(valores ? formato.Numero(TextoCurto(incerteza.Inferior(i, valor))) : "");
+        saidaLinha.push_back(valores ? formato.Numero(TextoCurto(incerteza.Superior(i, valor))) : "");
+      }
     saida << formato.Linha(saidaLinha);
     // A full disk ends the batch: nothing more could be kept.
     if (!saida) break;

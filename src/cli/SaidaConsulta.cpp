@@ -11,6 +11,7 @@
 #include "model/Bandas.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "query_core/FaixaValores.h"
 #include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
 #include "base/TextoEcoado.h"
@@ -67,8 +68,11 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
         << "Altitude:   " << r.Altitude << " m (" << (r.AltitudeDaGrade ? "da grade" : "informada")
         << ")\n\n";
 
+  const IncertezaRedes& incerteza = p.incerteza;
   saida << AEsquerda("M\xC3\xAAs", kLarguraMes);
   for (const Grandeza& g : Grandezas) saida << ADireita(g.titulo, kLarguraValor);
+  // The intervals of the EI30 (F) beside the table; every quantity's are in the csv and json.
+  if (incerteza.presente) saida << "   EI30 (F), faixa prov\xC3\xA1vel";
   saida << '\n';
   // The window's formats.
   for (int mes = 0; mes < 13; ++mes) {
@@ -78,12 +82,15 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
                                        Grandezas[static_cast<std::size_t>(q)].casas,
                                        kSeparadoresBrasil),
                         kLarguraValor);
+    if (incerteza.presente && !r.Lagoa)
+      saida << "   " << TextoFaixa(incerteza, e.Erosividade(), static_cast<std::size_t>(IndiceBanda(mes, 2)));
     saida << '\n';
   }
   // A month's value is per month, the year's per year, as in the map's bands.
   saida << "\nKE>25 em " << UnidadeBanda(0) << " nos meses e " << UnidadeBanda(48) << " no ano; EI30 em "
-        << UnidadeBanda(2) << " nos meses e " << UnidadeBanda(50) << " no ano.\n"
-        << Utf8(LinhaProveniencia(p)) << '\n';
+        << UnidadeBanda(2) << " nos meses e " << UnidadeBanda(50) << " no ano.\n";
+  if (!r.Lagoa && (incerteza.presente || !incerteza.aviso.empty())) saida << FraseFaixaAnual(incerteza, e.Erosividade()) << '\n';
+  saida << Utf8(LinhaProveniencia(p)) << '\n';
 }
 
 void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const ProvenienciaSaida& p,
@@ -136,11 +143,38 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const Proveni
   proveniencia["sha256"] = p.redes.soma.empty() ? QJsonValue() : QJsonValue(Q(p.redes.soma));
   proveniencia["versao"] = Q(p.versao);
 
+  // The bounds of each value beside the values, or why there are none.
+  QJsonObject incerteza;
+  const IncertezaRedes& inc = p.incerteza;
+  incerteza["informada"] = inc.presente;
+  if (inc.presente) {
+    incerteza["nivel"] = inc.nivel;
+    incerteza["metodo"] = Q(Utf8(inc.metodo));
+    QJsonArray faixas;
+    for (int mes = 0; mes < 13; ++mes) {
+      QJsonObject linha;
+      linha["mes"] = Q(Utf8(NomesMeses[static_cast<std::size_t>(mes)]));
+      for (int q = 0; q < 4; ++q) {
+        const auto i = static_cast<std::size_t>(IndiceBanda(mes, q));
+        const std::string coluna = Grandezas[static_cast<std::size_t>(q)].coluna;
+        linha[Q(coluna + "_inferior")] = r.Lagoa ? QJsonValue() : QJsonValue(inc.Inferior(i, e.Erosividade()[i]));
+        linha[Q(coluna + "_superior")] = r.Lagoa ? QJsonValue() : QJsonValue(inc.Superior(i, e.Erosividade()[i]));
+        linha[Q(coluna + "_comparacoes")] = inc.faixas[i].comparacoes;
+      }
+      faixas.append(linha);
+    }
+    incerteza["faixas"] = faixas;
+  } else {
+    incerteza["aviso"] = Q(Utf8(inc.aviso.empty() ? kSemIncerteza : inc.aviso));
+  }
+
   QJsonObject raiz;
   raiz["ponto"] = ponto;
   raiz["unidades"] = unidades;
   raiz["valores"] = valores;
   raiz["proveniencia"] = proveniencia;
+  // Left out with --sem-incerteza, which clears the notice as well.
+  if (inc.presente || !inc.aviso.empty()) raiz["incerteza"] = incerteza;
   saida << QJsonDocument(raiz).toJson(QJsonDocument::Indented).toStdString();
 }
 

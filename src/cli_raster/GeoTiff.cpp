@@ -168,8 +168,15 @@ void EscreverGeoTiff(const std::string& caminho, const GradeEstado& grade, const
   tif->SetMetadataItem("TIFFTAG_IMAGEDESCRIPTION", kTituloRelatorio);
   for (const auto& [nome, valor] : opcoes.metadados)
     if (!valor.empty()) tif->SetMetadataItem(nome.c_str(), valor.c_str());
-  for (int b = 0; b < nBandas; ++b)
+  for (int b = 0; b < nBandas; ++b) {
     DescreverBandaSig(*tif->GetRasterBand(b + 1), bandas[static_cast<std::size_t>(b)], b, kSemDadosMapa);
+    if (!opcoes.sufixoBanda.empty())
+      tif->GetRasterBand(b + 1)->SetDescription(
+          (NomeBanda(bandas[static_cast<std::size_t>(b)]) + opcoes.sufixoBanda).c_str());
+    if (opcoes.metadadosBanda)
+      for (const auto& [nome, valor] : opcoes.metadadosBanda(bandas[static_cast<std::size_t>(b)]))
+        if (!valor.empty()) tif->GetRasterBand(b + 1)->SetMetadataItem(nome.c_str(), valor.c_str());
+  }
 
   const auto colunas = static_cast<std::size_t>(grade.Colunas);
   const std::size_t passo = static_cast<std::size_t>(kLado) * colunas;

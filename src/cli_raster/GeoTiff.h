@@ -36,6 +36,11 @@ struct OpcoesGeoTiff {
   // The file's own metadata items (name, UTF-8 value), after the program's;
   // an empty value leaves its item out.
   std::vector<std::pair<std::string, std::string>> metadados;
+  // Each band's own items beyond its description, by table index (the
+  // intervals of the set that computed it); none for an index not there.
+  std::function<std::vector<std::pair<std::string, std::string>>(int indice)> metadadosBanda;
+  // Added to each band's name ("_superior" for a map of upper bounds).
+  std::string sufixoBanda;
 };
 
 // Fills rows linhaInicio..linhaFim - 1 of every band the file holds into

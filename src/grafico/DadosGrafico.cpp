@@ -5,7 +5,8 @@
 
 namespace tormalis {
 
-DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& redes) {
+DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& redes,
+                             const IncertezaRedes& incerteza) {
   DadosGrafico dados;
   dados.tabela = estado.Erosividade();
   dados.local = estado.Localidade();
@@ -13,6 +14,7 @@ DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& re
   dados.longitude = estado.LongitudeRelat();
   dados.altitude = estado.AltitudeM();
   dados.redes = redes;
+  dados.incerteza = incerteza;
   return dados;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/IncertezaRedes.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {
@@ -32,10 +33,15 @@ struct DadosGrafico {
   std::optional<TabelaErosividade> medida;
   // One line saying where the measured values come from.
   std::string origemMedida;
+  // The set's intervals: a whisker on each of the networks' bars; without
+  // them, the footnote says the set gives none (unless `aviso` is empty:
+  // the intervals were left out on purpose).
+  IncertezaRedes incerteza;
 };
 
 // The current query of the window or of the command line.
-DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& redes);
+DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& redes,
+                             const IncertezaRedes& incerteza = {});
 
 // Each month's share of the year for one quantity (0..3), in percent: the
 // month's value over the table's annual value. None when a share would

@@ -161,6 +161,12 @@ class Montagem {
         QRectF(kMargem + larguraNome, topo, kLarguraGrafico - kMargem - larguraNome - kMargem, 20),
         Qt::AlignLeft | Qt::AlignVCenter, 13, false, kCinzaTexto);
 
+    const IncertezaRedes& incerteza = dados_.incerteza;
+    auto indice = [&](int mes, int s) {
+      return static_cast<std::size_t>(4 * mes + grandezaFoster + series[static_cast<std::size_t>(s)].k);
+    };
+    // Only the networks' values have the set's intervals.
+    auto temFaixa = [&](int s) { return incerteza.presente && !series[static_cast<std::size_t>(s)].medida; };
     double menor = 0.0, maior = 0.0;
     bool algum = false;
     for (int mes = 0; mes < 12; ++mes)
@@ -168,6 +174,8 @@ class Montagem {
         menor = std::min(menor, valorSerie(mes, k));
         maior = std::max(maior, valorSerie(mes, k));
         algum = algum || valorSerie(mes, k) != 0.0;
+        // The whiskers fit the axis too.
+        if (temFaixa(k)) maior = std::max(maior, incerteza.Superior(indice(mes, k), valorSerie(mes, k)));
       }
     const EscalaEixo escala = EscalaDosValores(menor, maior);
     // Two more rows of values under each panel with measured values: the
@@ -209,6 +217,15 @@ class Montagem {
             {mes, grandezaFoster + serie.k, v,
              QRectF(QPointF(x, std::min(yv, zero)), QPointF(x + larguraBarra, std::max(yv, zero))),
              QColor::fromRgb(serie.cor), serie.medida});
+        if (temFaixa(k) && v > 0.0) {
+          const double meio = x + larguraBarra / 2, aba = std::min(6.0, larguraBarra / 3);
+          const double baixo = y(incerteza.Inferior(indice(mes, k), v));
+          const double alto = y(incerteza.Superior(indice(mes, k), v));
+          const QColor cor(0x33, 0x33, 0x33);
+          g_.bigodes.push_back({QLineF(meio, baixo, meio, alto), cor, 1.2});
+          g_.bigodes.push_back({QLineF(meio - aba, baixo, meio + aba, baixo), cor, 1.2});
+          g_.bigodes.push_back({QLineF(meio - aba, alto, meio + aba, alto), cor, 1.2});
+        }
       }
     }
     Linha(QLineF(area.left(), zero, area.right(), zero), kCinzaEixo, 1.2);
@@ -293,9 +310,16 @@ class Montagem {
   void Rodape(double topo) {
     const double largura = kLarguraGrafico - 2 * kMargem;
     Linha(QLineF(kMargem, topo, kLarguraGrafico - kMargem, topo), kCinzaGrade, 1.0);
-    Texto(dados_.medida ? Q("Medido: ") + DeCp1252(dados_.origemMedida) +
-                              Q(" Dif.: (medido \u2212 redes) / redes.")
-                        : Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano."),
+    const IncertezaRedes& incerteza = dados_.incerteza;
+    // The intervals, or once that the set gives none.
+    const QString faixa =
+        incerteza.presente
+            ? Q(" Tra\u00E7os: faixa prov\u00E1vel (") + QString::number(incerteza.nivel) + Q(" %) de cada valor das redes.")
+        : incerteza.aviso.empty() ? QString()
+                                  : Q(" ") + DeCp1252(kSemIncerteza).left(1).toUpper() + DeCp1252(kSemIncerteza).mid(1) + Q(".");
+    Texto((dados_.medida ? Q("Medido: ") + DeCp1252(dados_.origemMedida) +
+                               Q(" Dif.: (medido \u2212 redes) / redes.")
+                         : Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano.")) + faixa,
           QRectF(kMargem, topo + 4, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11, false,
           kCinzaTexto);
     QString redes =

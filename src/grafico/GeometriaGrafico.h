@@ -74,6 +74,8 @@ struct GeometriaGrafico {
   std::vector<RetanguloGrafico> retangulos;
   std::vector<LinhaGrafico> linhas;
   std::vector<TextoGrafico> textos;
+  // The intervals' whiskers, drawn over the bars.
+  std::vector<LinhaGrafico> bigodes;
 };
 
 // The layout of the chart. Needs a Qt application object for the fonts'

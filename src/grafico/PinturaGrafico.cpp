@@ -106,6 +106,10 @@ void PintarGrafico(QPainter& pintor, const GeometriaGrafico& g, const QRectF& de
   }
   pintor.setPen(Qt::NoPen);
   for (const BarraGrafico& b : g.barras) pintor.fillRect(b.retangulo, b.cor);
+  for (const LinhaGrafico& l : g.bigodes) {
+    pintor.setPen(QPen(l.cor, l.largura));
+    pintor.drawLine(l.linha);
+  }
   for (const TextoGrafico& t : g.textos) {
     pintor.setFont(FonteGrafico(t.tamanho, t.negrito));
     pintor.setPen(t.cor);

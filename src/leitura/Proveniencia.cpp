@@ -4,10 +4,14 @@
 #include "leitura/TextoVersao.h"
 #include "base/Cp1252.h"
 
+#include <utility>
+
 namespace tormalis {
 
 ProvenienciaSaida ProvenienciaDaPasta(const std::string& pastaDados) {
-  return {IdentificarRedes(pastaDados), VersaoPrograma()};
+  IdentidadeRedes redes = IdentificarRedes(pastaDados);
+  IncertezaRedes incerteza = IncertezaDaPasta(pastaDados, redes.soma);
+  return {std::move(redes), VersaoPrograma(), std::move(incerteza)};
 }
 
 LinhaCsv ColunasProveniencia() {

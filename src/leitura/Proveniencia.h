@@ -8,15 +8,19 @@
 #include "leitura/Csv.h"
 #include "leitura/LocalizarDados.h"
 #include "model/IdentidadeRedes.h"
+#include "model/IncertezaRedes.h"
 
 namespace tormalis {
 
 struct ProvenienciaSaida {
   IdentidadeRedes redes;
   std::string versao;  // the program's version
+  // The set's intervals, when its folder carries them for these networks.
+  IncertezaRedes incerteza;
 };
 
-// The set in pastaDados (ending with a separator) and this program's version.
+// The set in pastaDados (ending with a separator), its intervals and this
+// program's version.
 ProvenienciaSaida ProvenienciaDaPasta(const std::string& pastaDados);
 
 // The columns that close every CSV table of values, after the table's own, so

@@ -3,6 +3,7 @@
 
 #include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
+#include "model/IncertezaRedes.h"
 
 namespace tormalis {
 
@@ -25,6 +26,7 @@ std::string TextoVersao(const std::string& programa, const OrigensDados& origens
   const IdentidadeRedes id = IdentificarRedes(dados.pasta.ComSeparador());
   texto += Cp1252ParaUtf8("Conjunto de redes: " + id.Descricao()) + "\n";
   if (!id.aviso.empty()) texto += Cp1252ParaUtf8("Aviso: " + id.aviso) + "\n";
+  texto += Cp1252ParaUtf8(TextoIncerteza(IncertezaDaPasta(dados.pasta.ComSeparador(), id.soma))) + "\n";
   return texto + "Pasta de dados: " + dados.pasta.Caminho() + "\n" + Cp1252ParaUtf8(kLicenca);
 }
 
@@ -34,5 +36,19 @@ std::string LinhaRedes(const LocalizacaoDados& dados) {
 }
 
 std::string TextoRedes(const IdentidadeRedes& redes) { return "Redes: " + redes.Descricao(); }
+
+std::string TextoIncerteza(const IncertezaRedes& incerteza) {
+  if (!incerteza.presente) return "Incerteza: " + incerteza.aviso;
+  return "Incerteza: faixa prov\xE1vel de " + std::to_string(incerteza.nivel) + " % para cada um dos 52 valores (" +
+         kArquivoIncertezaRedes + ")";
+}
+
+std::string LinhaIncerteza(const LocalizacaoDados& dados) {
+  if (!dados.encontrada) return {};
+  const std::string pasta = dados.pasta.ComSeparador();
+  const IncertezaRedes incerteza = IncertezaDaPasta(pasta, IdentificarRedes(pasta).soma);
+  if (!incerteza.presente) return kSemIncerteza;
+  return "Com a faixa prov\xE1vel (" + std::to_string(incerteza.nivel) + " %) de cada valor";
+}
 
 }  // namespace tormalis

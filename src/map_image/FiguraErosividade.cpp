@@ -128,7 +128,7 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   pintor.setPen(Qt::black);
   pintor.setFont(Fonte(18, true));
   pintor.drawText(QRect(kMargemFigura, kMargemFigura, largura - 2 * kMargemFigura, kAlturaTitulo),
-                  Qt::AlignLeft | Qt::AlignVCenter, ParaQString(TituloBanda(indiceBanda)));
+                  Qt::AlignLeft | Qt::AlignVCenter, ParaQString(TituloBanda(indiceBanda) + opcoes.sufixoTitulo));
 
   const QPoint origem(kMargemFigura, kMargemFigura + kAlturaTitulo);
   pintor.drawImage(origem, celulas);

@@ -30,6 +30,9 @@ struct OpcoesFigura {
   bool faixaDada = false;
   double minimo = 0, maximo = 0;
   std::string rodape;
+  // After the band's title (Windows-1252): what the values are when they
+  // are not the band's own, e.g. " - limite superior da faixa provável".
+  std::string sufixoTitulo;
 };
 
 inline constexpr int kAlturaRodape = 24;

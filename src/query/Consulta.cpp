@@ -124,7 +124,10 @@ void TFConsulta::FormCreate() {
   CarregarRedes();
 }
 
-void TFConsulta::CarregarRedes() { fluxos_->CarregarRedes(pastaDados_); }
+void TFConsulta::CarregarRedes() {
+  fluxos_->CarregarRedes(pastaDados_);
+  PageControl1->DefinirIncerteza(ProvenienciaDaPasta(pastaDados_.ComSeparador()).incerteza);
+}
 
 void TFConsulta::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);

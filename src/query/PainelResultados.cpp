@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/FormatoNumero.h"
+#include "query_core/FaixaValores.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {
@@ -126,13 +127,49 @@ void PainelResultados::CriarAba(size_t aba) {
     caixa->setGeometry(coluna.xCaixa, kTopoCaixa, kLarguraCaixa, kAlturaCaixa);
     caixas_[4 * aba + q] = caixa;
   }
+  // Under the groups, in the strip the tab leaves free: the fixed layout
+  // has no room for a bigger face.
+  auto* linha = new QLabel(folha);
+  linha->setObjectName(QStringLiteral("FaixaProvavel%1").arg(aba));
+  QFont pequena = linha->font();
+  pequena.setPixelSize(9);
+  linha->setFont(pequena);
+  linha->setGeometry(16, 61, 593, 11);
+  linhas_[aba] = linha;
   addTab(folha, ParaQString(kAbas[aba].titulo));
+}
+
+void PainelResultados::DefinirIncerteza(const IncertezaRedes& incerteza) {
+  incerteza_ = incerteza;
+  const QString texto = incerteza.presente ? QString() : QString::fromStdString(FraseSentidoFaixa(incerteza));
+  for (QLabel* linha : linhas_) {
+    linha->setText(texto);
+    linha->setToolTip(texto);
+  }
+  for (QLineEdit* caixa : caixas_) caixa->setToolTip(QString());
 }
 
 void PainelResultados::Mostrar(const TabelaErosividade& tabela) {
   for (size_t slot = 0; slot < tabela.size(); ++slot) {
     const int casas = slot % 4 < 2 ? 2 : 0;
     caixas_[slot]->setText(ParaQString(FormatarNumero(tabela[slot], casas, kSeparadoresBrasil)));
+  }
+  if (!incerteza_.presente) return;
+  // Nothing on the lagoon, where every value is zero.
+  const bool semValores = std::all_of(tabela.begin(), tabela.end(), [](double v) { return v == 0; });
+  const QString sentido = QString::fromStdString(FraseSentidoFaixa(incerteza_));
+  static constexpr const char* kRotulos[4] = {"KE>25 F", "W&M", "EI30 F", "W&M"};
+  for (size_t aba = 0; aba < linhas_.size(); ++aba) {
+    std::string texto = semValores ? std::string() : "faixa prov\xC3\xA1vel \xE2\x80\x94";
+    for (size_t q = 0; q < 4; ++q) {
+      const size_t slot = 4 * aba + q;
+      if (!semValores)
+        texto += std::string(q ? (q == 2 ? "   " : "  ") : " ") + kRotulos[q] + ": " + TextoFaixa(incerteza_, tabela, slot);
+      caixas_[slot]->setToolTip(semValores ? QString()
+                                           : QString::fromStdString(RotuloFaixa(incerteza_, tabela, slot)) + "\n" + sentido);
+    }
+    linhas_[aba]->setText(QString::fromStdString(texto));
+    linhas_[aba]->setToolTip(semValores ? QString() : sentido);
   }
 }
 

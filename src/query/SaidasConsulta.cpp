@@ -18,7 +18,8 @@
 namespace tormalis {
 
 DadosGrafico TFConsulta::DadosDoGrafico() const {
-  return DadosDaConsulta(Estado(), IdentificarRedes(pastaDados_.ComSeparador()).Descricao());
+  const ProvenienciaSaida proveniencia = ProvenienciaDaPasta(pastaDados_.ComSeparador());
+  return DadosDaConsulta(Estado(), proveniencia.redes.Descricao(), proveniencia.incerteza);
 }
 
 void TFConsulta::GraficoMensalClick() {

@@ -51,6 +51,8 @@ class ConsultaLinhaComando {
   const PastaDados& Dados() const { return pasta_; }
   // The folder's network set and this program, named by every output.
   const ProvenienciaSaida& ProvenienciaRedes() const { return proveniencia_; }
+  // --sem-incerteza: the outputs leave the intervals out, and say nothing of them.
+  void OmitirIncerteza() { proveniencia_.incerteza = IncertezaRedes{}; }
   std::vector<FalhaCarga> Avisos() const;
 
   // A query by coordinates as "&Calcular" runs it. Without an altitude the

@@ -9,6 +9,7 @@
 #include "base/Html.h"
 #include "base/TextoNumero.h"
 #include "query_core/EstadoConsulta.h"
+#include "query_core/FaixaValores.h"
 
 namespace tormalis {
 namespace {
@@ -80,6 +81,12 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
     const LinhaCsv colunasLugar = ColunasLugarCsv();
     linhas[0].insert(linhas[0].end(), colunasLugar.begin(), colunasLugar.end());
   }
+  // The bounds last, so that every earlier column keeps its position.
+  const IncertezaRedes& incerteza = proveniencia.incerteza;
+  if (incerteza.presente) {
+    const LinhaCsv colunasFaixa = ColunasFaixaCsv();
+    linhas[0].insert(linhas[0].end(), colunasFaixa.begin(), colunasFaixa.end());
+  }
   const LinhaCsv campos = CamposProveniencia(proveniencia);
   for (int periodo = 0; periodo < 13; ++periodo) {
     LinhaCsv linha{NomePeriodo(periodo)};
@@ -88,6 +95,10 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
     linha.emplace_back(lagoa ? "lagoa" : "ok");
     linha.insert(linha.end(), campos.begin(), campos.end());
     if (lugar) linha.insert(linha.end(), lugar->begin(), lugar->end());
+    if (incerteza.presente) {
+      const LinhaCsv faixa = CamposFaixaCsv(incerteza, tabela, periodo, lagoa, formato);
+      linha.insert(linha.end(), faixa.begin(), faixa.end());
+    }
     linhas.push_back(std::move(linha));
   }
   return linhas;

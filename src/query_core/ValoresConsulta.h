@@ -50,8 +50,9 @@ LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municip
 // with the format's decimal sign, then the provenance columns
 // (ColunasProveniencia), the same on every row. On the lagoon the values are
 // empty and the situation "lagoa" (else "ok"): the networks are not meant for
-// water. With a place (CamposLugarCsv), its columns come last, the same on
-// every row.
+// water. With a place (CamposLugarCsv), its columns follow, the same on
+// every row; when the set carries intervals, the bounds of each value close
+// the row (ColunasFaixaCsv).
 std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
                                        const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
                                        const LinhaCsv* lugar = nullptr);

@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "base/GravacaoAtomica.h"
 #include "base/Html.h"
+#include "query_core/FaixaValores.h"
 #include "report_core/TextosRelatorio.h"
 
 namespace tormalis {
@@ -142,6 +143,10 @@ std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero se
         "MJ ha<sup>-1</sup>ano<sup>-1</sup> no ano; EI<sub>30</sub> em MJ mm h<sup>-1</sup> "
         "ha<sup>-1</sup>m\xEAs<sup>-1</sup> nos meses e MJ mm h<sup>-1</sup> ha<sup>-1</sup>ano<sup>-1</sup> "
         "no ano.</FONT>");
+    // How far the year's value may be off, or that the set does not say.
+    a.EscreverLinha("<BR><FONT SIZE=2>" +
+                    EscaparHtml(Utf8ParaCp1252(FraseFaixaAnual(visao.Incerteza, visao.Erosividade, separadores))) +
+                    "</FONT>");
   }
   FecharDocumento(a);
   return a.Bytes();

@@ -14,6 +14,7 @@ VisaoRelatorio VisaoDoEstado(const EstadoConsulta& estado, int exLeft, int eyTop
   visao.ExLeft = exLeft;
   visao.EyTop = eyTop;
   visao.Proveniencia = LinhaProveniencia(proveniencia);
+  visao.Incerteza = proveniencia.incerteza;
   return visao;
 }
 

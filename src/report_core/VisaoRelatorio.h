@@ -3,6 +3,7 @@
 // What the report reads of the query window at the moment it is written.
 #include <string>
 
+#include "model/IncertezaRedes.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {
@@ -17,6 +18,8 @@ struct VisaoRelatorio {
   // The network set and the program (LinhaProveniencia, Windows-1252),
   // the document's last visible line; none when empty.
   std::string Proveniencia;
+  // The set's intervals, written after the provenance when it is there.
+  IncertezaRedes Incerteza;
 };
 
 }  // namespace tormalis

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   if (!ajuda) tormalis::DefinirProcuraAjuda(procuraAjuda.TextoProcurados());
   const tormalis::LocalizacaoDados dados = tormalis::LocalizarDados(origens);
   tormalis::DefinirLinhaRedes(tormalis::LinhaRedes(dados));
+  tormalis::DefinirLinhaIncerteza(tormalis::LinhaIncerteza(dados));
 
   tormalis::TFConsulta janela(PastaTrabalho(pasta), dados);
   janela.DefinirAjuda(std::make_shared<tormalis::AjudaHtml>(tormalis::ArquivoAjuda(), &janela,

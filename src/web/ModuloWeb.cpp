@@ -13,6 +13,7 @@
 
 #include "query_core/BuscaMunicipio.h"
 #include "base/MensagemTerminal.h"
+#include "query_core/FaixaValores.h"
 #include "leitura/Coordenadas.h"
 #include "leitura/Csv.h"
 #include "location/Graus.h"
@@ -63,6 +64,9 @@ val DescreverRedes() {
   redes.set("descricao", Cp1252ParaUtf8(p.redes.Descricao()));
   redes.set("linha", Cp1252ParaUtf8(LinhaProveniencia(p)));
   redes.set("versao", p.versao);
+  // Whether the set carries its intervals, and what they mean or why not.
+  redes.set("incerteza", p.incerteza.presente);
+  redes.set("sentidoIncerteza", FraseSentidoFaixa(p.incerteza));
   return redes;
 }
 
@@ -132,6 +136,13 @@ val Resposta(const ResultadoWeb& r) {
   resposta.set("valores", val::global("Float64Array")
                               .new_(emscripten::typed_memory_view(e.Erosividade().size(), e.Erosividade().data())));
   resposta.set("textos", val(textos).call<val>("split", std::string("\t")));
+  // Each value's interval in the value's format, as the window's tooltips.
+  if (consulta->Proveniencia().incerteza.presente && !lagoa) {
+    std::string faixas;
+    for (std::size_t i = 0; i < kNumBandas; ++i)
+      faixas += (i ? "\t" : "") + TextoFaixa(consulta->Proveniencia().incerteza, e.Erosividade(), i);
+    resposta.set("faixas", val(faixas).call<val>("split", std::string("\t")));
+  }
   ultimo = r;
   return resposta;
 }

@@ -105,3 +105,27 @@ TEST(ImagemSobre, MostraAsFaixasDaBandeiraEOBrasao) {
   const QColor gota = imagem.pixelColor(76, 58);
   EXPECT_GT(gota.blue(), gota.red() + 60);
 }
+
+// Whether the set carries its intervals, under the flag and inside the box:
+// the picture changes there and nowhere above the flag's bottom.
+TEST(Sobre, IncertezaSobAbandeira) {
+  const auto figura = [] {
+    TFSobreErosividade caixa(nullptr);
+    return Imagem(caixa)->pixmap().toImage();
+  };
+  DefinirLinhaIncerteza("");
+  const QImage sem = figura();
+  DefinirLinhaIncerteza("incerteza n\xE3o informada pelo conjunto de redes");
+  const QImage com = figura();
+  DefinirLinhaIncerteza("");
+  int mudados = 0;
+  for (int y = 0; y < sem.height(); ++y)
+    for (int x = 0; x < sem.width(); ++x)
+      if (sem.pixel(x, y) != com.pixel(x, y)) {
+        ++mudados;
+        EXPECT_GE(x, static_cast<int>(kImagemSobreBandeiraX)) << x << "," << y;
+        EXPECT_GT(y, 164 + 140 * 1.05) << x << "," << y;
+        EXPECT_LT(y, 341);
+      }
+  EXPECT_GT(mudados, 100);
+}

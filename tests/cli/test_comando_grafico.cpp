@@ -112,7 +112,8 @@ TEST(ComandoLoteGraficos, UmGraficoPorLinhaCalculadaComNomeUnico) {
                         "--graficos", graficos.string()});
   // Rows outside the state or in error make the exit status 1; charts and rows are written all the same.
   ASSERT_EQ(r.situacao, 1) << r.erros;
-  EXPECT_EQ(r.erros, "tormalis lote: 7 linhas: 4 ok, 1 na lagoa, 1 fora do estado, 1 com erro.\n"
+  EXPECT_EQ(r.erros, "aviso: incerteza não informada pelo conjunto de redes.\n"
+                     "tormalis lote: 7 linhas: 4 ok, 1 na lagoa, 1 fora do estado, 1 com erro.\n"
                      "tormalis lote: 4 gráficos em " + graficos.string() + "\n");
   // Named after the row (a name differing only in case gets a number), by
   // its input line without a name, never outside the folder; none for the

@@ -56,7 +56,9 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   const auto r = Rodar({"lote", entrada});
   // Rows that failed make the exit status 1; the rows and the summary are written all the same.
   ASSERT_EQ(r.situacao, 1) << r.erros;
-  EXPECT_EQ(r.erros, "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 2 fora do estado, 2 com erro.\n");
+  // The fixture set carries no intervals: said once, before the summary.
+  EXPECT_EQ(r.erros, "aviso: incerteza n\u00E3o informada pelo conjunto de redes.\n"
+                     "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 2 fora do estado, 2 com erro.\n");
 
   const auto linhas = LerTexto(r.saida);
   ASSERT_EQ(linhas.size(), 8u);
@@ -206,7 +208,8 @@ TEST(ComandoLote, ConjuntoNomeadoEmTodasAsLinhas) {
 TEST(ComandoLote, QuietoNaoEscreveResumo) {
   const auto r = Rodar({"lote", Entrada("30 00 00,55 00 00\n"), "-q"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  EXPECT_EQ(r.erros, "");
+  // Only what the file cannot say: the fixture set carries no intervals.
+  EXPECT_EQ(r.erros, "aviso: incerteza n\u00E3o informada pelo conjunto de redes.\n");
   EXPECT_EQ(LerTexto(r.saida).size(), 2u);
 }
 

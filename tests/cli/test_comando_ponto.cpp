@@ -354,15 +354,17 @@ TEST(Tormalis, VersaoComOConjuntoDeRedesEAPastaDeDados) {
   const auto linhas = Linhas(r.saida);
   // The fixture set has no identity file: a warning line says so before the
   // folder; the licence closes.
-  ASSERT_EQ(linhas.size(), 7u) << r.saida;
-  EXPECT_EQ(linhas[4].rfind("Licença GPLv3+: GNU GPL versão 3 ou posterior", 0), 0u) << r.saida;
+  ASSERT_EQ(linhas.size(), 8u) << r.saida;
+  EXPECT_EQ(linhas[5].rfind("Licença GPLv3+: GNU GPL versão 3 ou posterior", 0), 0u) << r.saida;
   EXPECT_EQ(linhas[0], std::string("tormalis ") + VersaoPrograma());
   EXPECT_EQ(linhas[2].rfind("Aviso: ", 0), 0u);
   EXPECT_EQ(linhas[1].rfind("Conjunto de redes: ", 0), 0u);
   EXPECT_NE(linhas[1].find("(sha256 " + SomaRedes(teste::PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
             std::string::npos)
       << linhas[1];
-  EXPECT_EQ(linhas[3], "Pasta de dados: " + teste::PastaFixture().Texto() + "Dados");
+  // Nor has it intervals: said in a line of its own.
+  EXPECT_EQ(linhas[3], "Incerteza: incerteza n\xC3\xA3o informada pelo conjunto de redes");
+  EXPECT_EQ(linhas[4], "Pasta de dados: " + teste::PastaFixture().Texto() + "Dados");
   EXPECT_EQ(Rodar({"--version", "x"}).situacao, 2);
 }
 

@@ -210,13 +210,16 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
   CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
   // Both close with the line naming the data folder's networks and the
-  // program, then the units' line.
+  // program, then the units' line and the intervals'.
   const std::string redes =
       LinhaProveniencia(ProvenienciaDaPasta(PastaFixture().Texto() + "Dados/"));
   EXPECT_NE(redes.find(SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12)), std::string::npos);
   EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) + "</FONT>\r\n<BR><FONT SIZE=2>Unidades:"),
             std::string::npos);
-  EXPECT_NE(janela.documento.find(" no ano.</FONT>\r\n</BODY>\r\n"), std::string::npos);
+  // Then the line on the intervals: this fixture set has none, and says so.
+  EXPECT_NE(janela.documento.find(" no ano.</FONT>\r\n<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo "
+                                  "conjunto de redes.</FONT>\r\n</BODY>\r\n"),
+            std::string::npos);
   const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (programa.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QProcess pdftotext;
@@ -229,7 +232,8 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
                             .normalized(QString::NormalizationForm_KC)
                             .simplified();
   EXPECT_TRUE(texto.contains(ParaQString(redes) + QStringLiteral(" Unidades:"))) << texto.toStdString();
-  EXPECT_TRUE(texto.endsWith(QStringLiteral("no ano."))) << texto.toStdString();
+  EXPECT_TRUE(texto.endsWith(QStringLiteral("no ano. Incerteza: incerteza n\u00E3o informada pelo conjunto de redes.")))
+      << texto.toStdString();
 }
 
 TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {

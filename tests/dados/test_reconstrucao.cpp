@@ -64,6 +64,14 @@ TEST(ReconstrucaoDados, TabelaDeEstacoesERedesSaemComOsMesmosBytes) {
     EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / arquivo) == teste::LerArquivoInteiro(kFonte / "Dados" / arquivo))
         << "differs from the committed file; run make dados and commit Dados";
   }
+  // The intervals, from the measured towns held out, for the set just rebuilt.
+  const std::string incerteza = "\"" + (ferramentas / "estacoes" / "incerteza").string() + "\" \"" +
+                                (kFonte / "data" / "estacoes").string() + "\" \"" + (kFonte / "Dados").string() +
+                                "\" \"" + pasta.Texto() + "\" > /dev/null";
+  ASSERT_EQ(std::system(incerteza.c_str()), 0);
+  EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / "incerteza.txt") ==
+              teste::LerArquivoInteiro(kFonte / "Dados" / "incerteza.txt"))
+      << "incerteza.txt differs from the committed file; run make dados and commit Dados";
 }
 
 }  // namespace

@@ -102,6 +102,43 @@ TEST(GeometriaGrafico, BarrasTemAlturaProporcionalAoValorEPartemDoZero) {
         << t.texto.toStdString();
 }
 
+// With the set's intervals, each of the networks' bars carries a whisker
+// from its lower to its upper bound, inside the plot; without them the
+// footnote says the set gives none, once, and there is no whisker.
+TEST(GeometriaGrafico, BigodeEmCadaBarraDasRedes) {
+  DadosGrafico dados = DadosFixture();
+  dados.incerteza.presente = true;
+  dados.incerteza.nivel = 80;
+  for (std::size_t i = 0; i < 52; ++i) dados.incerteza.faixas[i] = {0.5, 1.25 + i / 100.0, 8};
+  const GeometriaGrafico g = MontarGrafico(dados);
+  ASSERT_EQ(g.barras.size(), 48u);
+  ASSERT_EQ(g.bigodes.size(), 3 * 48u);  // the stem and its two caps
+  for (std::size_t k = 0; k < g.barras.size(); ++k) {
+    const BarraGrafico& b = g.barras[k];
+    const PainelGrafico& p = Painel(g, b.grandeza < 2 ? 0 : 2);
+    const auto i = static_cast<std::size_t>(4 * b.mes + b.grandeza);
+    const QLineF& haste = g.bigodes[3 * k].linha;
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(haste.x1(), b.retangulo.center().x(), 1e-9);
+    EXPECT_NEAR(haste.y1(), YDoValor(p, 0.5 * b.valor), 1e-9);
+    EXPECT_NEAR(haste.y2(), YDoValor(p, (1.25 + i / 100.0) * b.valor), 1e-9);
+    EXPECT_GE(haste.y2(), p.area.top() - 1e-9) << "the axis holds the upper bounds";
+  }
+  EXPECT_TRUE(Contem(g, QStringLiteral("Tra\u00E7os: faixa prov\u00E1vel (80 %)")));
+
+  DadosGrafico semFaixas = DadosFixture();
+  semFaixas.incerteza.aviso = kSemIncerteza;
+  const GeometriaGrafico sem = MontarGrafico(semFaixas);
+  EXPECT_TRUE(sem.bigodes.empty());
+  int avisos = 0;
+  for (const TextoGrafico& t : sem.textos)
+    avisos += t.texto.count(QStringLiteral("ncerteza n\u00E3o informada pelo conjunto de redes"));
+  EXPECT_EQ(avisos, 1);
+  // Left out on purpose (no notice): the chart of before.
+  EXPECT_TRUE(MontarGrafico(DadosFixture()).bigodes.empty());
+  EXPECT_FALSE(Contem(MontarGrafico(DadosFixture()), QStringLiteral("ncerteza")));
+}
+
 TEST(GeometriaGrafico, MedidoAoLadoDasRedesComADiferenca) {
   DadosGrafico dados = DadosFixture();
   TabelaErosividade medida = dados.tabela;

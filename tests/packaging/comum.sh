@@ -12,7 +12,7 @@ verificar_arvore() {
     local raiz=$1 prefixo=$2 build=$3
     local bin=$raiz$prefixo/bin share=$raiz$prefixo/share/tormalis-rs
     [[ -x $bin/tormalis && -x $bin/tormalis-rs ]] || falha "programas ausentes em $bin"
-    [[ -f $share/Dados/W1.txt && -f $share/Dados/ERRS.bin && -f $share/Ajuda.html ]] \
+    [[ -f $share/Dados/W1.txt && -f $share/Dados/ERRS.bin && -f $share/Dados/incerteza.txt && -f $share/Ajuda.html ]] \
         || falha "dados ou ajuda ausentes em $share"
 
     local trabalho
@@ -25,6 +25,8 @@ verificar_arvore() {
     grep -q "^tormalis [0-9]" <<<"$versao" || falha "versão: $versao"
     grep -q "^Conjunto de redes: .*sha256 [0-9a-f]\{12\}" <<<"$versao" || falha "redes: $versao"
     grep -qxF "Pasta de dados: $share/Dados" <<<"$versao" || falha "pasta: $versao"
+    # The installed set carries its intervals.
+    grep -q "^Incerteza: faixa provável de 80 %" <<<"$versao" || falha "incerteza: $versao"
     env -u TORMALIS_DADOS "$bin/tormalis-rs" --version | grep -qxF "Pasta de dados: $share/Dados" \
         || falha "tormalis-rs --version"
 

@@ -47,3 +47,6 @@ caso "-o leva qualquer arquivo" "notas.txt " "" tormalis lote pontos.csv -o ""
 caso "--graficos leva uma pasta" "saida" "notas.txt" tormalis lote pontos.csv --graficos ""
 caso "valores de --formato" "csv " "" tormalis ponto --formato ""
 caso "opções do subcomando" "--planilha " "" tormalis lote --pl
+caso "--sem-incerteza em ponto" "--sem-incerteza " "" tormalis ponto --sem
+caso "--sem-incerteza em lote" "--sem-incerteza " "" tormalis lote pontos.csv --sem
+caso "valores de --incerteza" "inferior superior " "" tormalis mapa --incerteza ""

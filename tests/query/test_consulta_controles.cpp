@@ -124,7 +124,10 @@ TEST(PainelResultados, GruposERotulosDeUmaAba) {
   EXPECT_EQ(painel.Caixa(3)->geometry(), QRect(218, 24, 55, 21));
   QStringList rotulos;
   for (QLabel* r : folha->findChildren<QLabel*>()) rotulos << r->text();
-  EXPECT_EQ(rotulos, QStringList({"F", "W&M", "30", "F", "W&M"}));
+  // Last, the line of the values' ranges under the groups, empty until the
+  // set's intervals are known.
+  EXPECT_EQ(rotulos, QStringList({"F", "W&M", "30", "F", "W&M", ""}));
+  EXPECT_EQ(painel.LinhaFaixa(0)->geometry(), QRect(16, 61, 593, 11));
   EXPECT_NE(grupos[1]->findChild<QLabel*>("Label30"), nullptr);
 }
 

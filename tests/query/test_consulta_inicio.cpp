@@ -17,6 +17,8 @@
 #include "base/FormatoNumero.h"
 #include "location/Grade.h"
 #include "query/PainelResultados.h"
+#include "model/IdentidadeRedes.h"
+#include "model/IncertezaRedes.h"
 #include "map/WidgetMapa.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
@@ -298,4 +300,49 @@ TEST_F(Inicio, F1PedeAAjudaDoControleComFocoOuDeSeusPais) {
     Digitar(foco, Qt::Key_F1);
   }
   EXPECT_EQ(ajuda->topicos, std::vector<int>({7, 7}));
+}
+
+// The set's intervals: a line under each tab's groups, inside the tab and
+// whole in its box, with the range of its four values in the boxes' format;
+// each box's tooltip has its own. Without them, each line says so.
+TEST_F(Inicio, CadaAbaMostraAFaixaDosSeusValores) {
+  CriarPastaDadosFixture(pasta.Caminho());
+  const std::string dados = pasta.Texto() + "Dados/";
+  IncertezaRedes inc;
+  inc.soma = SomaRedes(dados);
+  inc.nivel = 80;
+  inc.metodo = "teste";
+  for (FaixaRazao& f : inc.faixas) f = {0.5, 2.0, 8};
+  {
+    std::ofstream(dados + kArquivoIncertezaRedes, std::ios::binary) << TextoIncertezaRedes(inc);
+  }
+  auto janela = AbrirJanela(pasta);
+  const TabelaErosividade& t = janela->Estado().Erosividade();
+  const PainelResultados& painel = *janela->PageControl1;
+  for (size_t aba = 0; aba < 13; ++aba) {
+    SCOPED_TRACE(aba);
+    const QLabel* linha = painel.LinhaFaixa(aba);
+    const std::string texto = linha->text().toStdString();
+    const std::string ei30 = FormatarNumero(t[4 * aba + 2] * 0.5, 0, kSeparadoresBrasil) + " \xE2\x80\x93 " +
+                             FormatarNumero(t[4 * aba + 2] * 2.0, 0, kSeparadoresBrasil);
+    const std::string ke25 = FormatarNumero(t[4 * aba] * 0.5, 2, kSeparadoresBrasil) + " \xE2\x80\x93 " +
+                             FormatarNumero(t[4 * aba] * 2.0, 2, kSeparadoresBrasil);
+    EXPECT_NE(texto.find("KE>25 F: " + ke25), std::string::npos) << texto;
+    EXPECT_NE(texto.find("EI30 F: " + ei30), std::string::npos) << texto;
+    EXPECT_NE(painel.Caixa(4 * aba + 2)->toolTip().toStdString().find("faixa prov\xC3\xA1vel: " + ei30),
+              std::string::npos);
+    // Whole in its box, and the box inside the tab, under the groups.
+    EXPECT_LE(linha->fontMetrics().horizontalAdvance(linha->text()), linha->width());
+    EXPECT_LE(linha->geometry().bottom(), linha->parentWidget()->height());
+    EXPECT_GE(linha->geometry().top(), 61);
+  }
+
+  PastaTemporaria semArquivo;
+  CriarPastaDadosFixture(semArquivo.Caminho());
+  auto sem = AbrirJanela(semArquivo);
+  for (size_t aba = 0; aba < 13; ++aba) {
+    EXPECT_EQ(sem->PageControl1->LinhaFaixa(aba)->text().toStdString(),
+              "incerteza n\xC3\xA3o informada pelo conjunto de redes");
+    EXPECT_TRUE(sem->PageControl1->Caixa(4 * aba)->toolTip().isEmpty());
+  }
 }

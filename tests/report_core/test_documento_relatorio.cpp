@@ -87,7 +87,7 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
   EXPECT_EQ(documento, esperado);
   EXPECT_EQ(devolvido, documento);
   const auto linhas = Linhas(documento);
-  ASSERT_EQ(linhas.size(), 252u);
+  ASSERT_EQ(linhas.size(), 253u);
   EXPECT_EQ(linhas.front(), "<HTML>");
   EXPECT_EQ(linhas.back(), "</HTML>");
   EXPECT_EQ(linhas[46 + 15 * 2], "<TD WIDTH=\"20%\" VALIGN=\"TOP\"><B>Mar\xE7o</B></TD>");
@@ -96,14 +96,43 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
             "demonstra\xE7\xE3o \xB7 Tormalis RS 0.1</FONT>");
   EXPECT_EQ(Conteudo(pasta.Caminho()), (std::vector<std::string>{"Relat.html", "imagemRS.bmp"}));
 
-  // The network set's line and the units' are two lines more: every other
-  // line is the template's, byte for byte, and without them the document is
-  // the template.
+  // A set without intervals says so once, in the line before </BODY>.
+  EXPECT_EQ(linhas[250], "<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo conjunto de redes.</FONT>");
+  EXPECT_EQ(linhas[251], "</BODY>");
+
+  // The network set's line, the units' and the intervals' are three lines
+  // more: every other line is the template's, byte for byte, and without
+  // them the document is the template.
   VisaoRelatorio semRedes = VisaoExemplo();
   semRedes.Proveniencia.clear();
-  const std::string linhaRedes = linhas[248] + "\r\n", linhaUnidades = linhas[249] + "\r\n";
-  EXPECT_EQ(Gerar(semRedes), Substituir(Substituir(documento, linhaRedes, ""), linhaUnidades, ""));
+  const std::string linhaRedes = linhas[248] + "\r\n", linhaUnidades = linhas[249] + "\r\n",
+                    linhaIncerteza = linhas[250] + "\r\n";
+  EXPECT_EQ(Gerar(semRedes),
+            Substituir(Substituir(Substituir(documento, linhaRedes, ""), linhaUnidades, ""), linhaIncerteza, ""));
   EXPECT_EQ(Linhas(LerArquivoInteiro(Documento())).size(), 250u);
+}
+
+// With the set's intervals, the last line gives the annual EI30 (F) range in
+// the values' own format and says what it means.
+TEST_F(DocumentoRelatorio, LinhaDaFaixaAnualDepoisDaDasRedes) {
+  VisaoRelatorio visao = VisaoExemplo();
+  visao.Incerteza.presente = true;
+  visao.Incerteza.nivel = 80;
+  for (FaixaRazao& f : visao.Incerteza.faixas) f = {0.5, 2.0, 8};
+  const double anual = visao.Erosividade[50];
+  for (const SeparadoresNumero separadores : {kSeparadoresBrasil, SeparadoresNumero{'.', ','}}) {
+    SCOPED_TRACE(separadores.decimal);
+    Gerar(visao, ExportadorFixo(), separadores);
+    const auto linhas = Linhas(LerArquivoInteiro(Documento()));
+    ASSERT_EQ(linhas.size(), 253u);
+    EXPECT_EQ(linhas[251], "</BODY>");
+    const std::string faixa =
+        FormatarNumero(anual * 0.5, 0, separadores) + " \x96 " + FormatarNumero(anual * 2.0, 0, separadores);
+    EXPECT_EQ(linhas[250].rfind("<BR><FONT SIZE=2>Faixa prov\xE1vel do EI30 anual (F): " + faixa + " \x97 em 8 de cada 10 ", 0),
+              0u)
+        << linhas[250];
+    EXPECT_NE(linhas[250].find("que as redes n\xE3o viram"), std::string::npos) << linhas[250];
+  }
 }
 
 // The numbers take the separators the caller passes, nothing program-wide.
@@ -111,7 +140,7 @@ TEST_F(DocumentoRelatorio, SeparadoresDadosPeloChamador) {
   const VisaoRelatorio visao = VisaoExemplo();
   Gerar(visao, ExportadorFixo(), {'.', ','});
   const auto linhas = Linhas(LerArquivoInteiro(Documento()));
-  ASSERT_EQ(linhas.size(), 252u);
+  ASSERT_EQ(linhas.size(), 253u);
   EXPECT_EQ(linhas[45 + 4], "100.50</TD>");
   EXPECT_EQ(linhas[45 + 7], "1,234.57</TD>");
   EXPECT_EQ(linhas[45 + 10], "5,678</TD>");
@@ -155,7 +184,7 @@ TEST_F(DocumentoRelatorio, TabelaZeradaMostraZeros) {
   auto visao = VisaoExemplo();
   visao.Erosividade.fill(0.0);
   const auto linhas = LinhasGeradas(visao);
-  ASSERT_EQ(linhas.size(), 252u);
+  ASSERT_EQ(linhas.size(), 253u);
   for (int r = 0; r < 13; ++r) {
     const int bloco = 45 + 15 * r;  // index of the row's "<TR>"
     EXPECT_EQ(linhas[bloco + 4], "0,00</TD>");
@@ -171,7 +200,7 @@ TEST_F(DocumentoRelatorio, DoisRelatoriosSeguidosDeixamSoOSegundo) {
   auto segunda = VisaoExemplo();
   segunda.Localidade = "Santa Maria";
   const auto linhas = LinhasGeradas(segunda, ExportadorFixo(450, 450, Qt::green));
-  ASSERT_EQ(linhas.size(), 252u);
+  ASSERT_EQ(linhas.size(), 253u);
   EXPECT_EQ(linhas[17], "<TD WIDTH=\"33%\"  VALIGN=\"TOP\">Santa Maria</TD></TR>");
   const QImage figura(QString::fromStdString(pasta.Texto() + "imagemRS.bmp"));
   EXPECT_EQ(figura.pixelColor(10, 10), QColor(Qt::green));
@@ -241,7 +270,7 @@ TEST_F(DocumentoRelatorio, DiscoCheioNaoDeixaDocumentoPelaMetade) {
   EXPECT_EQ(LerArquivoInteiro(Documento()), "anterior");
   EXPECT_EQ(Conteudo(pasta.Caminho()), (std::vector<std::string>{"Relat.html", "imagemRS.bmp"}));
   // The next run writes it whole.
-  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 252u);
+  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 253u);
 }
 
 TEST_F(DocumentoRelatorio, SemFiguraNaoHaDocumento) {
@@ -251,7 +280,7 @@ TEST_F(DocumentoRelatorio, SemFiguraNaoHaDocumento) {
     EXPECT_TRUE(Conteudo(pasta.Caminho()).empty());
   }
   // The next run starts clean.
-  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 252u);
+  EXPECT_EQ(LinhasGeradas(VisaoExemplo()).size(), 253u);
 }
 
 TEST_F(DocumentoRelatorio, AltitudeQueNaoEhNumeroNaoDeixaDocumento) {

@@ -7,7 +7,7 @@
 // The data folder's files, as `make web` writes them.
 export const ARQUIVOS_REDES = ['W1.txt', 'W2.txt', 'W3.txt', 'b1.txt', 'b2.txt', 'b3.txt',
   'minp.txt', 'maxp.txt', 'mint.txt', 'maxt.txt'];
-export const ARQUIVOS_DADOS = [...ARQUIVOS_REDES, 'redes.txt', 'ERRS.bin', 'rs_alt.tgc'];
+export const ARQUIVOS_DADOS = [...ARQUIVOS_REDES, 'redes.txt', 'incerteza.txt', 'ERRS.bin', 'rs_alt.tgc'];
 export const CAMADAS = [
   { arquivo: 'municipios.geojson', indice: 0, campo: 'NOMEMUNIC' },
   { arquivo: 'limite.geojson', indice: 1 },

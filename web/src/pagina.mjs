@@ -132,13 +132,17 @@ function escolherAba(i, focar) {
 function mostrarValores() {
   const r = estado.resposta;
   const texto = (q) => (r && r.situacao === 'ok' ? r.textos[4 * estado.aba + q] : '—');
+  const faixa = (q) => (r && r.situacao === 'ok' && r.faixas ? r.faixas[4 * estado.aba + q] : '');
+  const v = (rotulo, q) => valor(rotulo, texto(q), faixa(q));
   $('painel').innerHTML =
-    `<fieldset><legend>KE&gt;25</legend>${valor('F', texto(0))}${valor('W&amp;M', texto(1))}</fieldset>` +
-    `<fieldset><legend>EI<sub>30</sub></legend>${valor('F', texto(2))}${valor('W&amp;M', texto(3))}</fieldset>`;
+    `<fieldset><legend>KE&gt;25</legend>${v('F', 0)}${v('W&amp;M', 1)}</fieldset>` +
+    `<fieldset><legend>EI<sub>30</sub></legend>${v('F', 2)}${v('W&amp;M', 3)}</fieldset>`;
 }
 
-function valor(rotulo, texto) {
-  return `<div class="valor"><span>${rotulo}</span><output>${texto}</output></div>`;
+// The value and, beneath it, its interval in the same format.
+function valor(rotulo, texto, faixa) {
+  const linha = faixa ? `<small class="faixa">faixa provável: ${faixa}</small>` : '';
+  return `<div class="valor"><span>${rotulo}</span><output>${texto}</output>${linha}</div>`;
 }
 
 function desenharGrafico(r) {
@@ -301,7 +305,8 @@ async function carregarRedesDoDisco(lista) {
   const pasta = `/redes-${++estado.pasta}/`;
   const ler = async (nome) => {
     if (arquivos.has(nome)) return new Uint8Array(await arquivos.get(nome).arrayBuffer());
-    if (nome === 'redes.txt') return null;
+    // Optional: a set without them has no name or no intervals.
+    if (nome === 'redes.txt' || nome === 'incerteza.txt') return null;
     return estado.modulo.FS.readFile(atual + nome);
   };
   try {
@@ -320,7 +325,9 @@ function mostrarRedes(aberto) {
   const r = aberto.redes;
   const texto = `Redes: ${r.descricao} · Tormalis RS ${r.versao}`;
   $('redes').textContent = texto + (r.demonstracao ? '. Os valores não são os das redes da pesquisa.' : '');
-  $('redes-resultado').textContent = texto;
+  // What the intervals mean, or once that the set gives none.
+  const sentido = r.sentidoIncerteza.charAt(0).toUpperCase() + r.sentidoIncerteza.slice(1);
+  $('redes-resultado').textContent = `${texto}. ${sentido}${sentido.endsWith('.') ? '' : '.'}`;
   estado.municipios = aberto.municipios;
   estado.chaves = aberto.chaves;
   filtrar();
