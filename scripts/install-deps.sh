@@ -8,6 +8,7 @@ packages=(
   g++                 # the C++20 compiler
   clang               # libFuzzer targets and the sanitizer build
   libclang-rt-14-dev  # clang's fuzzer and sanitizer runtimes
+  clang-format        # the code's layout (.clang-format), checked by make test
   cmake               # the build system generator
   ninja-build         # the build tool CMake drives
   make                # the two top-level commands
