@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/TextoEcoado.h"
 #include "fuzz/check.h"
 #include "leitura/Coordenadas.h"
 #include "location/Quadro.h"
-#include "base/TextoEcoado.h"
 
 namespace {
 

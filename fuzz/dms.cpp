@@ -12,9 +12,9 @@
 #include <string>
 
 #include "base/Erros.h"
+#include "fuzz/check.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
-#include "fuzz/check.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/check.h"
 #include "base/Erros.h"
+#include "fuzz/check.h"
 #include "model/IncertezaRedes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/Erros.h"
-#include "location/Graus.h"
 #include "fuzz/check.h"
+#include "location/Graus.h"
 #include "location/uBD.h"
 
 namespace {
@@ -25,7 +25,8 @@ bool Intact(const std::string& image) {
   if (image.size() < TamanhoCabecalho + TamanhoRegistro * count) return false;
   for (size_t i = 0; i < count; ++i) {
     const size_t start = TamanhoCabecalho + TamanhoRegistro * i;
-    if (Byte(image, start) > tormalis::CapacidadeNome || Byte(image, start + 69) > tormalis::CapacidadeCoordenada ||
+    if (Byte(image, start) > tormalis::CapacidadeNome ||
+        Byte(image, start + 69) > tormalis::CapacidadeCoordenada ||
         Byte(image, start + 79) > tormalis::CapacidadeCoordenada)
       return false;
   }

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ArquivoMatriz.h"
 #include "base/Plataforma.h"
 #include "fuzz/check.h"
+#include "model/ArquivoMatriz.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/Erros.h"
 #include "chuvas/Chuvas.h"
 #include "fuzz/check.h"
-#include "base/Erros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace tormalis;

@@ -7,17 +7,17 @@
 // Target: under 3 s and 200 MB on this two-core machine.
 // Counters: "melhor_s" (fastest run), "pico_MB" (largest peak resident
 // memory), "cpu_s", "linhas" and "MB_entrada".
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "chuvas/DataHora.h"
 
@@ -63,8 +63,8 @@ fs::path Serie(std::size_t& linhas) {
       }
       char linha[48];
       const DataCivil d = DataDe(t);
-      const int tamanho = mm > 0.0 ? std::snprintf(linha, sizeof linha, "%04d-%02d-%02d %02d:%02d,%.1f\n", d.ano,
-                                                   d.mes, d.dia, d.hora, d.minuto, mm)
+      const int tamanho = mm > 0.0 ? std::snprintf(linha, sizeof linha, "%04d-%02d-%02d %02d:%02d,%.1f\n",
+                                                   d.ano, d.mes, d.dia, d.hora, d.minuto, mm)
                                    : std::snprintf(linha, sizeof linha, "%04d-%02d-%02d %02d:%02d,0\n", d.ano,
                                                    d.mes, d.dia, d.hora, d.minuto);
       texto.append(linha, static_cast<std::size_t>(tamanho));

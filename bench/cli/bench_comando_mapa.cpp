@@ -9,15 +9,15 @@
 // 150 MB; the 4x grid under 1 GB, its time growing no faster than its cells.
 // Counters: "melhor_s" (fastest run), "pico_MB" (largest peak resident
 // memory), "cpu_s" (user + system time of the fastest run).
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
@@ -39,7 +39,8 @@ fs::path PastaFina(std::string& erro) {
     fs::create_directories(destino);
     for (const auto& entrada : fs::directory_iterator(kDados))
       if (entrada.path().filename() != "rs_alt.txt")
-        fs::copy_file(entrada.path(), destino / entrada.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(entrada.path(), destino / entrada.path().filename(),
+                      fs::copy_options::overwrite_existing);
     const ConjuntoRedes redes = CarregarRedes(kDados.string() + "/");
     const TMatriz& grade = redes.GradeAltitude;
     if (grade.NumLinhas() == 0) {

@@ -13,11 +13,11 @@
 // Targets: the widest kernel at least 3e8 cells x networks per second on two
 // cores; the grid well under 20 ms. Counters: cells x networks per second ("celulas_x_redes/s") and,
 // for the per-point path, how many times slower than the widest kernel.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
@@ -99,7 +99,8 @@ void BM_NucleoTodasAsRedes(benchmark::State& estado, Nucleo nucleo) {
   }
   Taxa(estado, static_cast<double>(n), segundos);
   if (nucleo == MelhorNucleo())
-    segundosMelhorNucleo = segundos / (static_cast<double>(n) * kNumRedes * static_cast<double>(estado.iterations()));
+    segundosMelhorNucleo =
+        segundos / (static_cast<double>(n) * kNumRedes * static_cast<double>(estado.iterations()));
 }
 
 void RegistrarNucleos() {
@@ -141,7 +142,8 @@ void BM_AvaliarPontoAPonto(benchmark::State& estado) {
   Taxa(estado, static_cast<double>(amostra.size()), segundos);
   if (segundosMelhorNucleo > 0.0)
     estado.counters["vezes_mais_lento"] =
-        segundos / (static_cast<double>(amostra.size()) * kNumRedes * static_cast<double>(estado.iterations())) /
+        segundos /
+        (static_cast<double>(amostra.size()) * kNumRedes * static_cast<double>(estado.iterations())) /
         segundosMelhorNucleo;
 }
 BENCHMARK(BM_AvaliarPontoAPonto)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map picture: the first drawing of about 500 municipalities (target
 // under 50 ms) and a repaint of the window from its cache (under 2 ms).
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
-
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <sstream>
 
+#include <benchmark/benchmark.h>
+
+#include "map/WidgetMapa.h"
 #include "map_core/CamadasMapa.h"
 #include "map_image/DesenhoMapa.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/PastaTemporaria.h"
-#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {
@@ -45,8 +44,7 @@ void EscreverMunicipios(const std::filesystem::path& pasta) {
       wkt << "POLYGON((";
       for (int v = 0; v <= kVertices; ++v) {
         const double a = 2 * std::numbers::pi * (v % kVertices) / kVertices;
-        wkt << (v ? "," : "") << cx + 0.5 * largura * std::cos(a) << ' '
-            << cy + 0.5 * altura * std::sin(a);
+        wkt << (v ? "," : "") << cx + 0.5 * largura * std::cos(a) << ' ' << cy + 0.5 * altura * std::sin(a);
       }
       wkt << "))";
       formas.push_back(wkt.str());

@@ -2,13 +2,13 @@
 // PontoNoEstado as every pointer move over the map makes it: one
 // pixel-to-point conversion and one search of the rs_lim layer. Target:
 // median under 200 us per call on an outline of at least 10,000 vertices.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "map_core/CamadasMapa.h"
 #include "tests/support/FixtureMapa.h"
@@ -26,8 +26,7 @@ std::string EstrelaWkt() {
   for (int i = 0; i <= kVertices; ++i) {
     const double angulo = 2 * std::numbers::pi * (i % kVertices) / kVertices;
     const double raio = (i % 2 == 0) ? 3.0 : 2.2;
-    wkt << (i ? "," : "") << -53.5 + raio * std::cos(angulo) << ' '
-        << -30.4 + raio * std::sin(angulo);
+    wkt << (i ? "," : "") << -53.5 + raio * std::cos(angulo) << ' ' << -30.4 + raio * std::sin(angulo);
   }
   wkt << "))";
   return wkt.str();
@@ -60,19 +59,15 @@ void BM_PontoNoEstadoEstrela(benchmark::State& estado) {
   teste::EscreverShapefile(pasta.Caminho(), "rs_lim", {EstrelaWkt()});
   MedirPontoNoEstado(estado, pasta.Caminho().string());
 }
-BENCHMARK(BM_PontoNoEstadoEstrela)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PontoNoEstadoEstrela)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The real outline, once the data folder holds it.
 const bool kComDados = [] {
   const std::filesystem::path dados = std::filesystem::path(TORMALIS_FONTE) / "Dados";
   if (std::filesystem::exists(dados / "rs_lim.shp"))
-    benchmark::RegisterBenchmark("BM_PontoNoEstadoDados",
-                                 [dados](benchmark::State& estado) {
-                                   MedirPontoNoEstado(estado, dados.string());
-                                 })
+    benchmark::RegisterBenchmark(
+        "BM_PontoNoEstadoDados",
+        [dados](benchmark::State& estado) { MedirPontoNoEstado(estado, dados.string()); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

@@ -2,15 +2,15 @@
 // Loading the ten network files and the 800 x 954 altitude grid, against a
 // plain stream reader of the same grid. Target: the whole load at least ten
 // times faster than the stream reader's grid alone.
-#include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "base/ImagemArquivo.h"
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
 #include "tests/support/FixtureRedes.h"
-#include "base/ImagemArquivo.h"
 #include "tests/support/PastaTemporaria.h"
 
 namespace {

@@ -2,16 +2,16 @@
 // One pointer-move handler call of the query window on the delivered data:
 // pixel-to-point conversion, state lookup, grid lookup and the edits'
 // updates. Target: median under 1 ms, so tracking never lags the pointer.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "query/Consulta.h"
+#include <benchmark/benchmark.h>
+
 #include "app/Mensagens.h"
+#include "query/Consulta.h"
 
 namespace tormalis {
 namespace {
@@ -26,8 +26,8 @@ QApplication& Aplicacao() {
 }
 
 bool DadosCompletos(const std::filesystem::path& dados) {
-  for (const char* arquivo : {"W1.txt", "maxt.txt", "rs_alt.txt", "ERRS.bin", "rs_lim.shp",
-                              "rs_munic.shp", "rs_lagoaDosPatos.shp"})
+  for (const char* arquivo :
+       {"W1.txt", "maxt.txt", "rs_alt.txt", "ERRS.bin", "rs_lim.shp", "rs_munic.shp", "rs_lagoaDosPatos.shp"})
     if (!std::filesystem::exists(dados / arquivo)) return false;
   return true;
 }

@@ -140,8 +140,10 @@ class AjudaHtml::Janela : public QWidget {
     QUrl url = documento_;
     if (!ancora.isEmpty()) url.setFragment(ancora);
     visualizador_->setSource(url, QTextDocument::HtmlResource);
-    if (ancora.isEmpty()) visualizador_->verticalScrollBar()->setValue(0);
-    else visualizador_->scrollToAnchor(ancora);
+    if (ancora.isEmpty())
+      visualizador_->verticalScrollBar()->setValue(0);
+    else
+      visualizador_->scrollToAnchor(ancora);
   }
 
   void Procurar() {
@@ -183,9 +185,10 @@ class AjudaHtml::Janela : public QWidget {
       aoLado = dono->frameGeometry();
       margens = Margens(*dono);
     }
-    ColocarNaTela(*this, area, [area, aoLado, tamanho = size()](const QMargins& m) {
-      return LugarJanela(area, aoLado, m, tamanho);
-    }, margens);
+    ColocarNaTela(
+        *this, area,
+        [area, aoLado, tamanho = size()](const QMargins& m) { return LugarJanela(area, aoLado, m, tamanho); },
+        margens);
   }
 
   QPointer<QWidget> dono_;
@@ -229,12 +232,8 @@ void AjudaHtml::Topico(int contexto) {
   if (Disponivel()) JanelaAjuda().Mostrar(AncoraContexto(contexto));
 }
 
-QTextBrowser* AjudaHtml::Visualizador() const {
-  return janela_.isNull() ? nullptr : janela_->Visualizador();
-}
+QTextBrowser* AjudaHtml::Visualizador() const { return janela_.isNull() ? nullptr : janela_->Visualizador(); }
 
-DialogoPalavras* AjudaHtml::Procura() const {
-  return janela_.isNull() ? nullptr : janela_->Procura();
-}
+DialogoPalavras* AjudaHtml::Procura() const { return janela_.isNull() ? nullptr : janela_->Procura(); }
 
 }  // namespace tormalis

@@ -11,10 +11,7 @@
 namespace tormalis {
 
 DialogoPalavras::DialogoPalavras(Escolha escolha, QWidget* pai)
-    : QDialog(pai),
-      escolha_(std::move(escolha)),
-      busca_(new QLineEdit(this)),
-      lista_(new QListWidget(this)) {
+    : QDialog(pai), escolha_(std::move(escolha)), busca_(new QLineEdit(this)), lista_(new QListWidget(this)) {
   setWindowTitle(QString::fromUtf8("Procurar na ajuda"));
   setModal(false);
 

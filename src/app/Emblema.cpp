@@ -16,8 +16,7 @@ QPainterPath Gota(QPointF centro, double raio) {
   QPainterPath gota;
   const double r = raio;
   gota.moveTo(centro + QPointF(0, -2.1 * r));
-  gota.cubicTo(centro + QPointF(0.35 * r, -1.35 * r), centro + QPointF(r, -0.75 * r),
-               centro + QPointF(r, 0));
+  gota.cubicTo(centro + QPointF(0.35 * r, -1.35 * r), centro + QPointF(r, -0.75 * r), centro + QPointF(r, 0));
   gota.arcTo(QRectF(centro.x() - r, centro.y() - r, 2 * r, 2 * r), 0, -180);
   gota.cubicTo(centro + QPointF(-r, -0.75 * r), centro + QPointF(-0.35 * r, -1.35 * r),
                centro + QPointF(0, -2.1 * r));
@@ -48,7 +47,10 @@ void DesenharEmblema(QPainter& pintor, const QRectF& area) {
   // Soil profile: grass, then the A, B and C horizons.
   pintor.save();
   pintor.setClipPath(disco);
-  struct Camada { double topo; QColor cor; };
+  struct Camada {
+    double topo;
+    QColor cor;
+  };
   const Camada camadas[] = {{60, QColor(0x4F, 0x9A, 0x3A)},
                             {64, QColor(0x5A, 0x3A, 0x22)},
                             {74, QColor(0x9E, 0x3F, 0x24)},
@@ -65,8 +67,11 @@ void DesenharEmblema(QPainter& pintor, const QRectF& area) {
   }
   // A few pebbles in the lower horizons.
   pintor.setBrush(QColor(0xE6, 0xC9, 0x9A));
-  for (auto [x, y, r] : {std::tuple{22.0, 80.0, 1.6}, {58.0, 83.0, 1.3}, {76.0, 78.0, 1.8},
-                         {38.0, 92.0, 1.5}, {68.0, 93.0, 1.2}})
+  for (auto [x, y, r] : {std::tuple{22.0, 80.0, 1.6},
+                         {58.0, 83.0, 1.3},
+                         {76.0, 78.0, 1.8},
+                         {38.0, 92.0, 1.5},
+                         {68.0, 93.0, 1.2}})
     pintor.drawEllipse(QPointF(x, y), r, r * 0.8);
   pintor.restore();
 

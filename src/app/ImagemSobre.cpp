@@ -19,8 +19,7 @@ namespace {
 
 QFont Fonte(int pixels, bool negrito = false) {
   QFont fonte;
-  fonte.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
-                     QStringLiteral("Arial")});
+  fonte.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setPixelSize(pixels);
   fonte.setBold(negrito);
@@ -48,8 +47,7 @@ void DesenharFundo(QPainter& p) {
 
 // Three thin strokes in the flag's colours under the heading.
 void DesenharFaixa(QPainter& p, double y) {
-  const QColor cores[] = {QColor(0x00, 0x8C, 0x45), QColor(0xD9, 0x1E, 0x26),
-                          QColor(0xFC, 0xD1, 0x16)};
+  const QColor cores[] = {QColor(0x00, 0x8C, 0x45), QColor(0xD9, 0x1E, 0x26), QColor(0xFC, 0xD1, 0x16)};
   const double x0 = 28, largura = (kImagemSobreLargura - 56) / 3.0;
   for (int i = 0; i < 3; ++i) p.fillRect(QRectF(x0 + i * largura, y, largura, 4), cores[i]);
 }
@@ -93,12 +91,9 @@ void DesenharBandeira(QPainter& p) {
   p.setPen(Qt::NoPen);
   for (int i = 4; i >= 1; --i) {
     p.setBrush(QColor(0, 0, 0, 14));
-    p.drawRoundedRect(QRectF(kImagemSobreBandeiraX + i, kImagemSobreBandeiraY + i, largura,
-                             altura),
-                      2, 2);
+    p.drawRoundedRect(QRectF(kImagemSobreBandeiraX + i, kImagemSobreBandeiraY + i, largura, altura), 2, 2);
   }
-  DesenharBandeiraRS(p, QPointF(kImagemSobreBandeiraX, kImagemSobreBandeiraY),
-                     kImagemSobreModulo);
+  DesenharBandeiraRS(p, QPointF(kImagemSobreBandeiraX, kImagemSobreBandeiraY), kImagemSobreModulo);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0, 0, 0, 70), 1));
   p.drawRect(QRectF(kImagemSobreBandeiraX, kImagemSobreBandeiraY, largura, altura));

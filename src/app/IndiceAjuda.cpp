@@ -4,11 +4,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
-
 #include <string>
 
-#include "leitura/SemAcentos.h"
 #include "base/Cp1252.h"
+#include "leitura/SemAcentos.h"
 
 namespace tormalis {
 
@@ -26,8 +25,7 @@ std::vector<PalavraChave> LerIndiceAjuda(const QString& html) {
     for (auto item = link.globalMatch(conteudo); item.hasNext();) {
       const auto achado = item.next();
       // The keyword may carry markup and entities (KE&gt;25, EI<sub>30</sub>).
-      const QString palavra =
-          QTextDocumentFragment::fromHtml(achado.captured(2)).toPlainText().simplified();
+      const QString palavra = QTextDocumentFragment::fromHtml(achado.captured(2)).toPlainText().simplified();
       if (!palavra.isEmpty()) indice.push_back({palavra, achado.captured(1)});
     }
   }

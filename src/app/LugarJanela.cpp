@@ -57,10 +57,8 @@ QRect LugarJanela(const QRect& area, const std::optional<QRect>& aoLadoDe, const
   const QSize moldura = cliente.grownBy(margens);
   QPoint canto = area.center() - QPoint(moldura.width() / 2, moldura.height() / 2);
   if (aoLadoDe) canto = QPoint(aoLadoDe->right() + 1 + 8, aoLadoDe->top());
-  canto.setX(std::clamp(canto.x(), area.left(),
-                        std::max(area.left(), area.right() + 1 - moldura.width())));
-  canto.setY(std::clamp(canto.y(), area.top(),
-                        std::max(area.top(), area.bottom() + 1 - moldura.height())));
+  canto.setX(std::clamp(canto.x(), area.left(), std::max(area.left(), area.right() + 1 - moldura.width())));
+  canto.setY(std::clamp(canto.y(), area.top(), std::max(area.top(), area.bottom() + 1 - moldura.height())));
   return {canto + QPoint(margens.left(), margens.top()), cliente};
 }
 

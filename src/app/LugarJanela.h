@@ -26,7 +26,7 @@ QMargins Margens(const QWidget& janela);
 // frame is not known before the window is first shown). Once its own frame
 // is known, should the window stand partly off the free area, it is placed
 // again with that frame, unless it was moved meanwhile.
-void ColocarNaTela(QWidget& janela, const QRect& area,
-                   std::function<QRect(const QMargins&)> lugar, const QMargins& margens = {});
+void ColocarNaTela(QWidget& janela, const QRect& area, std::function<QRect(const QMargins&)> lugar,
+                   const QMargins& margens = {});
 
 }  // namespace tormalis

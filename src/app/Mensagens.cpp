@@ -2,7 +2,6 @@
 #include "app/Mensagens.h"
 
 #include <QMessageBox>
-
 #include <iostream>
 
 #include "base/Plataforma.h"
@@ -25,31 +24,24 @@ void Apresentar(QWidget* pai, Mensagem::Tipo tipo, const std::string& texto) {
   // the program from a terminal, or a log of the desktop session, keeps them.
   if (tipo != Mensagem::Tipo::Informacao)
     std::cerr << kTituloAplicacao << ": " << ParaQString(texto).toStdString() << std::endl;
-  QMessageBox::Icon icone = tipo == Mensagem::Tipo::Erro      ? QMessageBox::Critical
-                            : tipo == Mensagem::Tipo::Aviso   ? QMessageBox::Warning
-                                                              : QMessageBox::NoIcon;
-  QMessageBox caixa(icone, QString::fromLatin1(kTituloAplicacao), ParaQString(texto),
-                    QMessageBox::Ok, pai);
+  QMessageBox::Icon icone = tipo == Mensagem::Tipo::Erro    ? QMessageBox::Critical
+                            : tipo == Mensagem::Tipo::Aviso ? QMessageBox::Warning
+                                                            : QMessageBox::NoIcon;
+  QMessageBox caixa(icone, QString::fromLatin1(kTituloAplicacao), ParaQString(texto), QMessageBox::Ok, pai);
   caixa.exec();
 }
 
 }  // namespace
 
-void DefinirApresentador(ApresentadorMensagens apresentador) {
-  Apresentador() = std::move(apresentador);
-}
+void DefinirApresentador(ApresentadorMensagens apresentador) { Apresentador() = std::move(apresentador); }
 
-void MostrarErro(QWidget* pai, const std::string& texto) {
-  Apresentar(pai, Mensagem::Tipo::Erro, texto);
-}
+void MostrarErro(QWidget* pai, const std::string& texto) { Apresentar(pai, Mensagem::Tipo::Erro, texto); }
 
 void MostrarInformacao(QWidget* pai, const std::string& texto) {
   Apresentar(pai, Mensagem::Tipo::Informacao, texto);
 }
 
-void MostrarAviso(QWidget* pai, const std::string& texto) {
-  Apresentar(pai, Mensagem::Tipo::Aviso, texto);
-}
+void MostrarAviso(QWidget* pai, const std::string& texto) { Apresentar(pai, Mensagem::Tipo::Aviso, texto); }
 
 void RelatarErro(QWidget* pai, const std::exception& erro) {
   MostrarErro(pai, TextoRelatorioErro(erro.what()));

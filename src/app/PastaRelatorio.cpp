@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PastaRelatorio.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tormalis {
 namespace {
@@ -20,8 +19,7 @@ fs::path Resolvida(const std::string& pasta) {
   fs::path caminho = fs::weakly_canonical(fs::path(pasta), erro);
   if (erro) caminho = fs::path(pasta).lexically_normal();
   // "/usr/bin/" and "/usr/bin" are one folder.
-  while (caminho.has_relative_path() && caminho.filename().empty())
-    caminho = caminho.parent_path();
+  while (caminho.has_relative_path() && caminho.filename().empty()) caminho = caminho.parent_path();
   return caminho;
 }
 
@@ -34,8 +32,7 @@ bool Dentro(const fs::path& caminho, const fs::path& pasta) {
 
 }  // namespace
 
-bool EscreveAoLado(const std::string& pastaPrograma,
-                   const std::vector<std::string>& pastasInstaladas) {
+bool EscreveAoLado(const std::string& pastaPrograma, const std::vector<std::string>& pastasInstaladas) {
   if (pastaPrograma.empty()) return false;
   const fs::path caminho = Resolvida(pastaPrograma);
   for (const char* sistema : kPastasSistema)

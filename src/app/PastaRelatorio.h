@@ -12,8 +12,7 @@ namespace tormalis {
 // (the programs' folder of the installation) never is, whoever runs it:
 // root included, so nothing is left behind in a package's folder. Paths end
 // with a separator or not; symbolic links are followed.
-bool EscreveAoLado(const std::string& pastaPrograma,
-                   const std::vector<std::string>& pastasInstaladas);
+bool EscreveAoLado(const std::string& pastaPrograma, const std::vector<std::string>& pastasInstaladas);
 
 // The folder for the report, ending with a separator: the program's own
 // when EscreveAoLado (with the folder this build installs its programs

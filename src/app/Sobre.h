@@ -2,7 +2,6 @@
 #pragma once
 // The about box: one borderless picture, closed by a click or a typed key.
 #include <QDialog>
-
 #include <string>
 
 class QLabel;

@@ -115,17 +115,17 @@ std::to_chars_result EscreverReal(char* inicio, char* fim, double valor) {
   std::string cientifico = digitos.substr(0, 1);
   if (n > 1) cientifico += "." + digitos.substr(1);
   const int absoluto = expoente < 0 ? -expoente : expoente;
-  cientifico += std::string(expoente < 0 ? "e-" : "e+") + (absoluto < 10 ? "0" : "") +
-                std::to_string(absoluto);
+  cientifico +=
+      std::string(expoente < 0 ? "e-" : "e+") + (absoluto < 10 ? "0" : "") + std::to_string(absoluto);
 
   std::string fixo;
   if (expoente >= n - 1) {
     // A whole number is written with all its digits, as printf's %.0f does.
     std::snprintf(texto, sizeof texto, "%.0f", std::fabs(valor));
     fixo = texto;
-    if (fixo.size() >= sizeof texto - 1) fixo = digitos + std::string(static_cast<std::size_t>(expoente - n + 1), '0');
-  }
-  else if (expoente >= 0)
+    if (fixo.size() >= sizeof texto - 1)
+      fixo = digitos + std::string(static_cast<std::size_t>(expoente - n + 1), '0');
+  } else if (expoente >= 0)
     fixo = digitos.substr(0, static_cast<std::size_t>(expoente + 1)) + "." +
            digitos.substr(static_cast<std::size_t>(expoente + 1));
   else

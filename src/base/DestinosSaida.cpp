@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/DestinosSaida.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 #include "base/Cp1252.h"
 #include "base/TextoEcoado.h"
@@ -30,9 +29,9 @@ std::optional<Identidade> IdentidadeDe(const fs::path& caminho) {
 // nearest existing folder and the path below that folder.
 struct Lugar {
   Identidade ancora;
-  std::string resto;     // empty when the file exists
-  fs::path pastaReal;    // the existing folder that holds it, links resolved
-  bool pasta = false;    // the output is an existing folder
+  std::string resto;   // empty when the file exists
+  fs::path pastaReal;  // the existing folder that holds it, links resolved
+  bool pasta = false;  // the output is an existing folder
 };
 
 Lugar LugarDe(const std::string& caminho) {
@@ -81,7 +80,8 @@ void VerificarPastaDestino(const std::string& pasta, const ArquivosExecucao& arq
   if (pasta.empty()) throw EDestinoRecusado(nome + ": o nome est\xE1 vazio; d\xEA o nome de uma pasta.");
   std::error_code erro;
   if (fs::exists(pasta, erro) && !fs::is_directory(pasta, erro))
-    throw EDestinoRecusado(nome + " \"" + Eco(pasta) + "\" j\xE1 existe como arquivo; d\xEA o nome de uma pasta.");
+    throw EDestinoRecusado(nome + " \"" + Eco(pasta) +
+                           "\" j\xE1 existe como arquivo; d\xEA o nome de uma pasta.");
   Lugar lugar = LugarDe(pasta);
   if (lugar.pasta) lugar.pastaReal = fs::canonical(pasta, erro);
   if (!arquivos.pastaDados.empty() && NaPastaDados(lugar, arquivos.pastaDados))
@@ -97,32 +97,51 @@ void VerificarPastaDestino(const std::string& pasta, const ArquivosExecucao& arq
 void ExigirArquivoComum(const std::string& saida) {
   struct stat info {};
   if (stat(saida.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) +
-                           "\" n\xE3o \xE9 um arquivo comum (um dispositivo ou um pipe); este formato s\xF3 "
-                           "\xE9 gravado num arquivo: d\xEA o nome de um arquivo.");
+    throw EDestinoRecusado(
+        "A sa\xED"
+        "da \"" +
+        Eco(saida) +
+        "\" n\xE3o \xE9 um arquivo comum (um dispositivo ou um pipe); este formato s\xF3 "
+        "\xE9 gravado num arquivo: d\xEA o nome de um arquivo.");
 }
 
 void VerificarDestinos(const ArquivosExecucao& arquivos) {
   std::vector<Lugar> lugares;
   for (std::size_t i = 0; i < arquivos.saidas.size(); ++i) {
     const std::string& saida = arquivos.saidas[i];
-    if (saida.empty()) throw EDestinoRecusado("O nome da sa\xED" "da est\xE1 vazio; d\xEA o nome de um arquivo.");
+    if (saida.empty())
+      throw EDestinoRecusado(
+          "O nome da sa\xED"
+          "da est\xE1 vazio; d\xEA o nome de um arquivo.");
     const Lugar lugar = LugarDe(saida);
     if (lugar.pasta)
-      throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" \xE9 uma pasta; d\xEA o nome de um arquivo.");
+      throw EDestinoRecusado(
+          "A sa\xED"
+          "da \"" +
+          Eco(saida) + "\" \xE9 uma pasta; d\xEA o nome de um arquivo.");
     for (const std::string& entrada : arquivos.entradas) {
       if (entrada == "-" || !lugar.resto.empty()) continue;
       if (IdentidadeDe(entrada) == lugar.ancora)
-        throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" \xE9 o pr\xF3prio arquivo de entrada \"" +
-                               Eco(entrada) + "\"; escolha outro nome para a sa\xED" "da.");
+        throw EDestinoRecusado(
+            "A sa\xED"
+            "da \"" +
+            Eco(saida) + "\" \xE9 o pr\xF3prio arquivo de entrada \"" + Eco(entrada) +
+            "\"; escolha outro nome para a sa\xED"
+            "da.");
     }
     if (!arquivos.pastaDados.empty() && NaPastaDados(lugar, arquivos.pastaDados))
-      throw EDestinoRecusado("A sa\xED" "da \"" + Eco(saida) + "\" fica na pasta de dados \"" +
-                             Eco(arquivos.pastaDados) + "\"; escolha outra pasta.");
+      throw EDestinoRecusado(
+          "A sa\xED"
+          "da \"" +
+          Eco(saida) + "\" fica na pasta de dados \"" + Eco(arquivos.pastaDados) +
+          "\"; escolha outra pasta.");
     for (std::size_t j = 0; j < lugares.size(); ++j)
       if (MesmoLugar(lugares[j], lugar))
-        throw EDestinoRecusado("As sa\xED" "das \"" + Eco(arquivos.saidas[j]) + "\" e \"" + Eco(saida) +
-                               "\" s\xE3o o mesmo arquivo; d\xEA nomes diferentes.");
+        throw EDestinoRecusado(
+            "As sa\xED"
+            "das \"" +
+            Eco(arquivos.saidas[j]) + "\" e \"" + Eco(saida) +
+            "\" s\xE3o o mesmo arquivo; d\xEA nomes diferentes.");
     lugares.push_back(lugar);
   }
 }

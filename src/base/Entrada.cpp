@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Entrada.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
@@ -19,7 +18,8 @@ namespace {
 constexpr std::size_t kBloco = std::size_t{1} << 16;
 
 std::string Nome(const std::string& caminho) {
-  return caminho == "-" ? std::string("da entrada padr\xE3o") : "\"" + TextoEcoado(Utf8ParaCp1252(caminho)) + "\"";
+  return caminho == "-" ? std::string("da entrada padr\xE3o")
+                        : "\"" + TextoEcoado(Utf8ParaCp1252(caminho)) + "\"";
 }
 
 [[noreturn]] void Falha(const std::string& caminho, int codigo) {
@@ -28,8 +28,8 @@ std::string Nome(const std::string& caminho) {
 }
 
 [[noreturn]] void Grande(const std::string& caminho, std::size_t maximo) {
-  throw Erro((caminho == "-" ? std::string("A entrada padr\xE3o") : "A entrada " + Nome(caminho)) + " passa de " + std::to_string(maximo >> 20) +
-             " MiB; divida-a em partes menores.");
+  throw Erro((caminho == "-" ? std::string("A entrada padr\xE3o") : "A entrada " + Nome(caminho)) +
+             " passa de " + std::to_string(maximo >> 20) + " MiB; divida-a em partes menores.");
 }
 
 // Closes the descriptor it was given, unless it is standard input.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/FormatoNumero.h"
-#include "base/ConversaoReal.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "base/ConversaoReal.h"
 
 namespace tormalis {
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/GravacaoAtomica.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
@@ -25,8 +24,8 @@ constexpr std::size_t kNomeMaximo = 200;
 // A hidden name beside the target, unique to this process and this call.
 std::string NomeTemporario(const std::string& pasta, const std::string& nome) {
   static std::atomic<unsigned long> contador{0};
-  const auto relogio = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto relogio =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   return pasta + "/." + nome.substr(0, kNomeMaximo) + "." + std::to_string(getpid()) + "-" +
          std::to_string(++contador) + "-" + std::to_string(relogio % 1000000007ULL) + ".tmp";
 }

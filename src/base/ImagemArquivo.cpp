@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ImagemArquivo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "base/TextoEcoado.h"
 
@@ -28,13 +27,14 @@ class Descritor {
   int fd_;
 };
 
-std::string Mebibytes(std::uintmax_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB"; }
+std::string Mebibytes(std::uintmax_t bytes) {
+  return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
+}
 
 // Empty when the file's kind and size are those of a data file.
 std::string MotivoImproprio(const struct stat& info, std::uintmax_t maximo) {
   if (S_ISDIR(info.st_mode)) return "\xE9 uma pasta, n\xE3o um arquivo";
-  if (!S_ISREG(info.st_mode))
-    return "n\xE3o \xE9 um arquivo comum (um dispositivo, um pipe ou um soquete)";
+  if (!S_ISREG(info.st_mode)) return "n\xE3o \xE9 um arquivo comum (um dispositivo, um pipe ou um soquete)";
   if (static_cast<std::uintmax_t>(info.st_size) > maximo)
     return "tem " + Mebibytes(static_cast<std::uintmax_t>(info.st_size)) +
            ", mais do que um arquivo deste tipo pode ter (at\xE9 " + Mebibytes(maximo) + ")";

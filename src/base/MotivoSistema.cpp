@@ -24,11 +24,17 @@ std::string MotivoSistema(int codigo) {
     case ENOMEM: return "mem\xF3ria insuficiente";
     case ETXTBSY:
     case EBUSY: return "o arquivo est\xE1 em uso";
-    case ELOOP: return "liga\xE7\xF5" "es simb\xF3licas demais no caminho";
-    case EPIPE: return "a sa\xED" "da foi fechada";
+    case ELOOP:
+      return "liga\xE7\xF5"
+             "es simb\xF3licas demais no caminho";
+    case EPIPE:
+      return "a sa\xED"
+             "da foi fechada";
     case EXDEV: return "o arquivo est\xE1 em outro sistema de arquivos";
     case EEXIST: return "o arquivo j\xE1 existe";
-    case EBADF: return "a sa\xED" "da est\xE1 fechada";
+    case EBADF:
+      return "a sa\xED"
+             "da est\xE1 fechada";
     default: break;
   }
   return "erro " + std::to_string(codigo) + " do sistema (" + std::strerror(codigo) + ")";

@@ -25,13 +25,11 @@ bool Substituido(char32_t c) {
     case '?':
     case '*':
     case ' ':
-    case 0xA0:
-      return true;
-    default:
-      break;
+    case 0xA0: return true;
+    default: break;
   }
-  return (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
-         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+  return (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+         c == 0x3000 || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
 std::string Minusculas(std::string texto) {
@@ -45,8 +43,8 @@ bool NomeDeDispositivo(const std::string& nome) {
   const std::string raiz = Minusculas(nome.substr(0, nome.find('.')));
   for (const char* d : {"con", "prn", "aux", "nul"})
     if (raiz == d) return true;
-  return raiz.size() == 4 && (raiz.starts_with("com") || raiz.starts_with("lpt")) &&
-         raiz[3] >= '1' && raiz[3] <= '9';
+  return raiz.size() == 4 && (raiz.starts_with("com") || raiz.starts_with("lpt")) && raiz[3] >= '1' &&
+         raiz[3] <= '9';
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Plataforma.h"
-#include "base/ConversaoReal.h"
-#include "base/Texto.h"
 
-#include <charconv>
-#include <cfenv>
 #include <algorithm>
+#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+
+#include "base/ConversaoReal.h"
+#include "base/Texto.h"
 
 namespace tormalis {
 namespace {
@@ -28,8 +29,10 @@ long ExpoenteDecimal(std::string_view t) {
   }
   if (i < t.size() && t[i] == '.') {
     for (++i; i < t.size() && EhDigito(t[i]); ++i) {
-      if (!significativo && t[i] == '0') ++zerosFracao;
-      else significativo = true;
+      if (!significativo && t[i] == '0')
+        ++zerosFracao;
+      else
+        significativo = true;
     }
   }
   long exp = 0;
@@ -70,8 +73,8 @@ int32_t StrToInt(std::string_view texto) {
   const std::string_view t = texto.substr(std::min(texto.find_first_not_of(kBrancosNumero), texto.size()));
   std::string_view corpo = (!t.empty() && t.front() == '+') ? t.substr(1) : t;
   int32_t valor = 0;
-  bool ok = !corpo.empty() && (EhDigito(corpo.front()) ||
-                               (corpo.front() == '-' && corpo.size() > 1 && EhDigito(corpo[1])));
+  bool ok = !corpo.empty() &&
+            (EhDigito(corpo.front()) || (corpo.front() == '-' && corpo.size() > 1 && EhDigito(corpo[1])));
   if (ok) {
     auto [fim, erro] = std::from_chars(corpo.data(), corpo.data() + corpo.size(), valor);
     ok = erro == std::errc() && fim == corpo.data() + corpo.size();

@@ -47,7 +47,8 @@ double Dividir(double a, double b);
 // infinity -> overflow. Returns the value unchanged otherwise. Inline: it
 // guards every element operation of an evaluation.
 inline double VerificarResultado(double valor) {
-  if (!std::isfinite(valor)) [[unlikely]] FalhaResultado(valor);
+  if (!std::isfinite(valor)) [[unlikely]]
+    FalhaResultado(valor);
   return valor;
 }
 

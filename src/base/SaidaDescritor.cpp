@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/SaidaDescritor.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+#include <unistd.h>
 
 #include "base/MotivoSistema.h"
 
@@ -17,8 +16,10 @@ bool SaidaDescritor::Buffer::Entregar(std::string_view bytes) {
   while (codigo == 0 && p < fim) {
     const ssize_t escritos = ::write(fd_, p, static_cast<std::size_t>(fim - p));
     if (escritos < 0 && errno == EINTR) continue;
-    if (escritos <= 0) codigo = escritos < 0 ? errno : EIO;
-    else p += escritos;
+    if (escritos <= 0)
+      codigo = escritos < 0 ? errno : EIO;
+    else
+      p += escritos;
   }
   return codigo == 0;
 }

@@ -57,8 +57,8 @@ ResultadoChuvas CalcularChuvasArquivo(const std::string& caminho, const OpcoesCh
           throw Erro("N\xE3o foi poss\xEDvel ler \"" + TextoEcoadoUtf8(caminho) + "\": \xE9 uma pasta.");
         auto arquivo = std::make_unique<std::ifstream>(caminho, std::ios::binary);
         if (!*arquivo)
-          throw Erro("N\xE3o foi poss\xEDvel ler \"" + TextoEcoadoUtf8(caminho) + "\": " +
-                     MotivoSistema(errno) + ".");
+          throw Erro("N\xE3o foi poss\xEDvel ler \"" + TextoEcoadoUtf8(caminho) +
+                     "\": " + MotivoSistema(errno) + ".");
         return arquivo;
       },
       opcoes);

@@ -92,8 +92,7 @@ DataCivil DataDe(Minuto minuto) {
 std::string TextoDataHora(Minuto minuto) {
   const DataCivil d = DataDe(minuto);
   char texto[32];
-  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d", d.ano, d.mes, d.dia, d.hora,
-                d.minuto);
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d", d.ano, d.mes, d.dia, d.hora, d.minuto);
   return texto;
 }
 

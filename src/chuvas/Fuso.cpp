@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chuvas/Fuso.h"
 
-#include "base/Texto.h"
 #include "base/Erros.h"
+#include "base/Texto.h"
 #include "base/TextoEcoado.h"
 
 namespace tormalis {

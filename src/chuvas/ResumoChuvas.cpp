@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/Bandas.h"
 #include "base/Cp1252.h"
+#include "model/Bandas.h"
 
 namespace tormalis {
 namespace {
@@ -84,7 +84,8 @@ MediasChuvas ResumoChuvas::Medias(double coberturaMinima) const {
     const int m = chave % 12;
     ++medias.anos[static_cast<std::size_t>(m)];
     for (int q = 0; q < 4; ++q)
-      medias.tabela[static_cast<std::size_t>(IndiceBanda(m, q))] += mes.grandezas[static_cast<std::size_t>(q)];
+      medias.tabela[static_cast<std::size_t>(IndiceBanda(m, q))] +=
+          mes.grandezas[static_cast<std::size_t>(q)];
   }
   medias.completa = true;
   for (int m = 0; m < 12; ++m) {
@@ -118,14 +119,15 @@ std::string LinhaEvento(const Tormenta& t, const Fuso& fuso, const FormatoCsv& f
 }
 
 std::string TextoMeses(const ResumoChuvas& resumo, const FormatoCsv& formato) {
-  std::string texto = formato.Inicio() +
-                      formato.Linha({"ano", "mes", "tormentas", "tormentas_erosivas", "chuva_mm",
-                                     "ke25_f", "ke25_wm", "ei30_f", "ei30_wm", "cobertura_pct"});
+  std::string texto =
+      formato.Inicio() + formato.Linha({"ano", "mes", "tormentas", "tormentas_erosivas", "chuva_mm", "ke25_f",
+                                        "ke25_wm", "ei30_f", "ei30_wm", "cobertura_pct"});
   for (const auto& [chave, mes] : resumo.Meses()) {
-    LinhaCsv linha{std::to_string(chave / 12), std::to_string(chave % 12 + 1),
-                   std::to_string(mes.tormentas), std::to_string(mes.erosivas), Fixo(mes.chuva, 2, formato)};
+    LinhaCsv linha{std::to_string(chave / 12), std::to_string(chave % 12 + 1), std::to_string(mes.tormentas),
+                   std::to_string(mes.erosivas), Fixo(mes.chuva, 2, formato)};
     for (int q = 0; q < 4; ++q)
-      linha.push_back(Fixo(mes.grandezas[static_cast<std::size_t>(q)], kCasasGrandeza[static_cast<std::size_t>(q)], formato));
+      linha.push_back(Fixo(mes.grandezas[static_cast<std::size_t>(q)],
+                           kCasasGrandeza[static_cast<std::size_t>(q)], formato));
     linha.push_back(Fixo(ResumoChuvas::Cobertura(chave, mes), 2, formato));
     texto += formato.Linha(linha);
   }
@@ -133,10 +135,9 @@ std::string TextoMeses(const ResumoChuvas& resumo, const FormatoCsv& formato) {
 }
 
 std::string TextoAnos(const ResumoChuvas& resumo, double coberturaMinima, const FormatoCsv& formato) {
-  std::string texto =
-      formato.Inicio() + formato.Linha({"ano", "tormentas", "tormentas_erosivas", "chuva_mm", "ke25_f",
-                                        "ke25_wm", "ei30_f", "ei30_wm", "cobertura_pct",
-                                        "meses_com_cobertura"});
+  std::string texto = formato.Inicio() +
+                      formato.Linha({"ano", "tormentas", "tormentas_erosivas", "chuva_mm", "ke25_f",
+                                     "ke25_wm", "ei30_f", "ei30_wm", "cobertura_pct", "meses_com_cobertura"});
   std::map<int, std::pair<MesChuvas, int>> anos;  // the year's sums and its months with coverage
   for (const auto& [chave, mes] : resumo.Meses()) {
     auto& [soma, completos] = anos[chave / 12];
@@ -152,7 +153,8 @@ std::string TextoAnos(const ResumoChuvas& resumo, double coberturaMinima, const 
     LinhaCsv linha{std::to_string(ano), std::to_string(soma.tormentas), std::to_string(soma.erosivas),
                    Fixo(soma.chuva, 2, formato)};
     for (std::size_t q = 0; q < 4; ++q) linha.push_back(Fixo(soma.grandezas[q], kCasasGrandeza[q], formato));
-    const auto minutosAno = static_cast<double>(MinutoDe({ano + 1, 1, 1, 0, 0}) - MinutoDe({ano, 1, 1, 0, 0}));
+    const auto minutosAno =
+        static_cast<double>(MinutoDe({ano + 1, 1, 1, 0, 0}) - MinutoDe({ano, 1, 1, 0, 0}));
     linha.push_back(Fixo(100.0 * soma.minutos / minutosAno, 2, formato));
     linha.push_back(std::to_string(completos));
     texto += formato.Linha(linha);
@@ -173,9 +175,10 @@ std::string TextoMedias(const MediasChuvas& medias, const FormatoCsv& formato) {
     // A mean of no year is no zero: it is left empty.
     const bool tem = anual ? medias.completa : anos > 0;
     for (std::size_t q = 0; q < 4; ++q)
-      linha.push_back(tem ? Fixo(medias.tabela[static_cast<std::size_t>(IndiceBanda(periodo, static_cast<int>(q)))],
-                                 kCasasGrandeza[q], formato)
-                          : std::string());
+      linha.push_back(
+          tem ? Fixo(medias.tabela[static_cast<std::size_t>(IndiceBanda(periodo, static_cast<int>(q)))],
+                     kCasasGrandeza[q], formato)
+              : std::string());
     linha.push_back(std::to_string(anos));
     texto += formato.Linha(linha);
   }

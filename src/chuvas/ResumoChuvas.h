@@ -17,11 +17,11 @@ namespace tormalis {
 struct MesChuvas {
   int tormentas = 0;
   int erosivas = 0;
-  double chuva = 0.0;     // every rain that fell in the month (mm)
+  double chuva = 0.0;  // every rain that fell in the month (mm)
   // Over the erosive storms that began in the month, in the order of the
   // erosivity table's quantities: KE>25 F, KE>25 W&M, EI30 F, EI30 W&M.
   std::array<double, 4> grandezas{};
-  double minutos = 0.0;   // minutes of the month with a record
+  double minutos = 0.0;  // minutes of the month with a record
 };
 
 // The long-term means: the table's 52 values (months and their sum) and

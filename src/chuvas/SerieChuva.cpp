@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "leitura/Csv.h"
-#include "base/Texto.h"
 #include "base/Cp1252.h"
+#include "base/Texto.h"
 #include "base/TextoEcoado.h"
+#include "leitura/Csv.h"
 
 namespace tormalis {
 namespace {
@@ -33,8 +33,7 @@ std::string NaLinha(std::size_t linha) { return "Linha " + std::to_string(linha)
 std::size_t FinsDeLinha(std::string_view bloco) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < bloco.size(); ++i)
-    if (bloco[i] == '\n' || (bloco[i] == '\r' && (i + 1 == bloco.size() || bloco[i + 1] != '\n')))
-      ++n;
+    if (bloco[i] == '\n' || (bloco[i] == '\r' && (i + 1 == bloco.size() || bloco[i + 1] != '\n'))) ++n;
   return n;
 }
 
@@ -91,7 +90,8 @@ class LinhasSerie {
         break;
       }
       if (resto_.size() > kMaximoLinha)
-        throw Erro(NaLinha(deslocamento_ + 1) + "a linha passa de 1 MiB; isto n\xE3o \xE9 uma s\xE9rie de chuva.");
+        throw Erro(NaLinha(deslocamento_ + 1) +
+                   "a linha passa de 1 MiB; isto n\xE3o \xE9 uma s\xE9rie de chuva.");
     }
     if (corte == 0) return false;
     bloco_.assign(resto_, 0, corte);
@@ -155,9 +155,8 @@ class LinhasSerie {
 
 LeitorSerie::LeitorSerie(std::istream& entrada, OpcoesSerie opcoes, bool ordenar)
     : fonte_(std::make_unique<LinhasSerie>(entrada)), opcoes_(opcoes), ordenar_(ordenar) {
-  if (opcoes_.passo != 0 &&
-      std::find(std::begin(kPassosAceitos), std::end(kPassosAceitos), opcoes_.passo) ==
-          std::end(kPassosAceitos))
+  if (opcoes_.passo != 0 && std::find(std::begin(kPassosAceitos), std::end(kPassosAceitos), opcoes_.passo) ==
+                                std::end(kPassosAceitos))
     throw Erro("O passo de " + std::to_string(opcoes_.passo) +
                " minutos n\xE3o \xE9 um dos aceitos (1, 5, 10, 15 ou 30).");
   passo_ = opcoes_.passo;
@@ -198,11 +197,10 @@ bool LeitorSerie::LerLinha(LinhaSerie& linha) {
   }
   if (!fonte_->Proxima(linha)) return false;
   ++linhas_;
-  if (ultimaLida_ && linha.tempo < ultimoTempo_)
-    throw EForaDeOrdem(NaLinha(linha.linha) + "fora de ordem.");
+  if (ultimaLida_ && linha.tempo < ultimoTempo_) throw EForaDeOrdem(NaLinha(linha.linha) + "fora de ordem.");
   if (ultimaLida_ && linha.tempo == ultimoTempo_)
-    throw Erro(NaLinha(linha.linha) + "a data e hora " + TextoDataHora(linha.tempo) +
-               " repete a da linha " + std::to_string(ultimaLinha_) + ".");
+    throw Erro(NaLinha(linha.linha) + "a data e hora " + TextoDataHora(linha.tempo) + " repete a da linha " +
+               std::to_string(ultimaLinha_) + ".");
   ultimaLida_ = true;
   ultimoTempo_ = linha.tempo;
   ultimaLinha_ = linha.linha;
@@ -271,8 +269,7 @@ bool LeitorSerie::Proximo(Trecho& trecho) {
       return true;
     }
     // Breakpoints: the rain between two rows fell evenly between them.
-    if (linha.vazia)
-      throw Erro(NaLinha(linha.linha) + "falta a chuva acumulada.");
+    if (linha.vazia) throw Erro(NaLinha(linha.linha) + "falta a chuva acumulada.");
     if (!temAnterior_) {
       temAnterior_ = true;
       anterior_ = linha;
@@ -285,7 +282,8 @@ bool LeitorSerie::Proximo(Trecho& trecho) {
       if (linha.mm != 0.0 && mm < -1e-9)
         throw Erro(NaLinha(linha.linha) + "a chuva acumulada cai de " + std::to_string(anterior_.mm) +
                    " para " + std::to_string(linha.mm) + " mm (linha " + std::to_string(anterior_.linha) +
-                   "); s\xF3 pode voltar a zero, no in\xED""cio de uma nova folha.");
+                   "); s\xF3 pode voltar a zero, no in\xED"
+                   "cio de uma nova folha.");
       mm = 0.0;
     }
     trecho = Trecho{anterior_.tempo, linha.tempo, mm, false};

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "chuvas/DataHora.h"
 #include "base/Erros.h"
+#include "chuvas/DataHora.h"
 
 namespace tormalis {
 

@@ -16,8 +16,9 @@ class Acumulado {
   }
   double Ate(double tempo) const {
     // The first piece that ends after tempo.
-    const auto it = std::upper_bound(chuvas_.begin(), chuvas_.end(), tempo,
-                                     [](double t, const Trecho& c) { return t < static_cast<double>(c.fim); });
+    const auto it = std::upper_bound(chuvas_.begin(), chuvas_.end(), tempo, [](double t, const Trecho& c) {
+      return t < static_cast<double>(c.fim);
+    });
     const std::size_t i = static_cast<std::size_t>(it - chuvas_.begin());
     if (i == chuvas_.size()) return soma_.back();
     const Trecho& c = chuvas_[i];
@@ -72,15 +73,12 @@ Tormenta MedirTormenta(const std::vector<Trecho>& chuvas, RegraErosiva erosiva) 
     case RegraErosiva::Wischmeier:
       t.erosiva = t.mm >= 12.7 - kToleranciaMm || t.max15 >= 6.35 - kToleranciaMm;
       break;
-    case RegraErosiva::Todas:
-      t.erosiva = true;
-      break;
+    case RegraErosiva::Todas: t.erosiva = true; break;
   }
   return t;
 }
 
-SeparadorTormentas::SeparadorTormentas(RegraSeparacao separacao, RegraErosiva erosiva,
-                                       Receptor receptor)
+SeparadorTormentas::SeparadorTormentas(RegraSeparacao separacao, RegraErosiva erosiva, Receptor receptor)
     : limite_(separacao == RegraSeparacao::Seca           ? 0.0
               : separacao == RegraSeparacao::SeisHoras1mm ? 1.0
                                                           : 1.27),
@@ -111,9 +109,9 @@ void SeparadorTormentas::Chuva(const Trecho& c) {
     return;
   }
   // The part of the piece inside the six hours.
-  const double dentro =
-      c.fim <= fimJanela ? c.mm
-                         : c.mm * static_cast<double>(fimJanela - c.inicio) / static_cast<double>(c.fim - c.inicio);
+  const double dentro = c.fim <= fimJanela ? c.mm
+                                           : c.mm * static_cast<double>(fimJanela - c.inicio) /
+                                                 static_cast<double>(c.fim - c.inicio);
   somaEspera_ += dentro;
   espera_.push_back(c);
   const bool continua = limite_ == 0.0 ? somaEspera_ > 0.0 : somaEspera_ >= limite_ - kToleranciaMm;

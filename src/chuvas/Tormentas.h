@@ -15,9 +15,9 @@ namespace tormalis {
 
 // When one storm ends and the next begins.
 enum class RegraSeparacao {
-  Seca,         // six hours without any rain
-  SeisHoras1mm, // six hours with less than 1.0 mm
-  SeisHoras127, // six hours with less than 1.27 mm
+  Seca,          // six hours without any rain
+  SeisHoras1mm,  // six hours with less than 1.0 mm
+  SeisHoras127,  // six hours with less than 1.27 mm
 };
 
 // Which storms count as erosive.

@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <optional>
 
-#include "chuvas/Chuvas.h"
-#include "terminal/Argumentos.h"
-#include "cli/Comandos.h"
-#include "query_core/ConsultaLinhaComando.h"
-#include "cli/OpcoesComuns.h"
-#include "base/MensagemTerminal.h"
-#include "grafico/DadosGrafico.h"
-#include "grafico/PinturaGrafico.h"
-#include "leitura/Csv.h"
 #include "base/Cp1252.h"
 #include "base/DestinosSaida.h"
 #include "base/FormatoNumero.h"
 #include "base/GravacaoAtomica.h"
+#include "base/MensagemTerminal.h"
 #include "base/MotivoSistema.h"
 #include "base/TextoEcoado.h"
+#include "chuvas/Chuvas.h"
+#include "cli/Comandos.h"
+#include "cli/OpcoesComuns.h"
+#include "grafico/DadosGrafico.h"
+#include "grafico/PinturaGrafico.h"
+#include "leitura/Csv.h"
+#include "query_core/ConsultaLinhaComando.h"
 #include "query_core/InterfaceConsulta.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
 namespace {
@@ -69,21 +69,27 @@ std::string Numero(double valor, int casas) { return FormatarNumero(valor, casas
 }  // namespace
 
 const DefinicaoComando kTabelaChuvas{
-    "Uso: tormalis chuvas ENTRADA.csv -o PASTA [op\xC3\xA7\xC3\xB5" "es]\n",
+    "Uso: tormalis chuvas ENTRADA.csv -o PASTA [op\xC3\xA7\xC3\xB5"
+    "es]\n",
     "A erosividade medida nos registros de chuva de uma esta\xC3\xA7\xC3\xA3o: as tormentas,\n"
-    "sua energia cin\xC3\xA9tica, EI30 e KE>25 pelas equa\xC3\xA7\xC3\xB5" "es de Foster et al. (1981)\n"
+    "sua energia cin\xC3\xA9tica, EI30 e KE>25 pelas equa\xC3\xA7\xC3\xB5"
+    "es de Foster et al. (1981)\n"
     "e de Wagner & Massambani (1988), e tamb\xC3\xA9m de Brown & Foster (1987), por\n"
-    "m\xC3\xAAs, por ano e em m\xC3\xA9" "dias de longo prazo; com --municipio ou --lat/--lon,\n"
+    "m\xC3\xAAs, por ano e em m\xC3\xA9"
+    "dias de longo prazo; com --municipio ou --lat/--lon,\n"
     "lado a lado com os valores das redes para o lugar.\n"
     "\n"
     "ENTRADA: CSV (separador , ou ;) com duas colunas, data e hora e chuva em\n"
-    "mm (0.2 ou 0,2), com ou sem cabe\xC3\xA7" "alho; datas aaaa-mm-dd hh:mm ou\n"
+    "mm (0.2 ou 0,2), com ou sem cabe\xC3\xA7"
+    "alho; datas aaaa-mm-dd hh:mm ou\n"
     "dd/mm/aaaa hh:mm (segundos, se houver, 00). As linhas podem vir em qualquer\n"
     "ordem; datas repetidas ou imposs\xC3\xADveis e chuva negativa s\xC3\xA3o erros que\n"
-    "nomeiam a linha. Sup\xC3\xB5" "e-se que:\n"
+    "nomeiam a linha. Sup\xC3\xB5"
+    "e-se que:\n"
     "  - cada linha \xC3\xA9 um intervalo de passo fixo (1, 5, 10, 15 ou 30 minutos,\n"
     "    descoberto pelas linhas ou dado por --passo) e a hora marca o FIM do\n"
-    "    intervalo (--inicio-do-intervalo: o in\xC3\xAD" "cio);\n"
+    "    intervalo (--inicio-do-intervalo: o in\xC3\xAD"
+    "cio);\n"
     "  - um intervalo sem linha, ou com a chuva em branco, n\xC3\xA3o tem registro:\n"
     "    n\xC3\xA3o \xC3\xA9 contado como seco, encerra a tormenta em curso e reduz a\n"
     "    cobertura do m\xC3\xAAs; com --zeros-omitidos, o registrador n\xC3\xA3o escreve\n"
@@ -100,19 +106,24 @@ const DefinicaoComando kTabelaChuvas{
     "menos de 1,0 mm, e \xC3\xA9 erosiva a que soma ao menos 10 mm ou tem ao menos\n"
     "6 mm em 15 minutos.\n"
     "\n"
-    "Sa\xC3\xAD" "das em PASTA (criada se n\xC3\xA3o existir), cada arquivo escrito inteiro ou\n"
+    "Sa\xC3\xAD"
+    "das em PASTA (criada se n\xC3\xA3o existir), cada arquivo escrito inteiro ou\n"
     "n\xC3\xA3o escrito:\n"
-    "  eventos.csv   uma linha por tormenta, erosiva ou n\xC3\xA3o: in\xC3\xAD" "cio, fim, chuva,\n"
+    "  eventos.csv   uma linha por tormenta, erosiva ou n\xC3\xA3o: in\xC3\xAD"
+    "cio, fim, chuva,\n"
     "                I15 e I30 (mm/h), e por equa\xC3\xA7\xC3\xA3o (_f, _wm, _bf) a energia\n"
     "                (MJ/ha), EI30 (MJ mm ha-1 h-1) e KE>25 (MJ/ha)\n"
     "  meses.csv     por ano e m\xC3\xAAs: tormentas, erosivas, chuva, KE>25 e EI30 das\n"
-    "                tormentas erosivas que come\xC3\xA7" "am no m\xC3\xAAs, cobertura em %\n"
+    "                tormentas erosivas que come\xC3\xA7"
+    "am no m\xC3\xAAs, cobertura em %\n"
     "  anos.csv      o mesmo por ano\n"
-    "  medias.csv    as m\xC3\xA9" "dias mensais e a anual (soma dos meses) de KE>25 e\n"
+    "  medias.csv    as m\xC3\xA9"
+    "dias mensais e a anual (soma dos meses) de KE>25 e\n"
     "                EI30, nas colunas de \"tormalis ponto --formato csv\", sobre os\n"
     "                meses com a cobertura m\xC3\xADnima, e quantos anos entram em cada\n"
     "  comparacao.csv, comparacao.png, comparacao.svg  com um lugar: medido e\n"
-    "                estimado pelas redes, m\xC3\xAAs a m\xC3\xAAs, e a diferen\xC3\xA7" "a relativa\n",
+    "                estimado pelas redes, m\xC3\xAAs a m\xC3\xAAs, e a diferen\xC3\xA7"
+    "a relativa\n",
     JuntarOpcoes(
         {{{"--separacao", "", "REGRA",
            "seca (6 h sem chuva alguma), 6h-1mm (padr\xC3\xA3o) ou\n"
@@ -123,29 +134,38 @@ const DefinicaoComando kTabelaChuvas{
           {"--passo", "", "MINUTOS", "o passo em minutos: 1, 5, 10, 15 ou 30"},
           {"--pontos-quebra", "", "", "a chuva acumulada, em pontos de quebra"},
           {"--zeros-omitidos", "", "", "o registrador n\xC3\xA3o escreve linhas de intervalos secos"},
-          {"--inicio-do-intervalo", "", "", "a hora de cada linha \xC3\xA9 o in\xC3\xAD" "cio do intervalo"},
+          {"--inicio-do-intervalo", "", "",
+           "a hora de cada linha \xC3\xA9 o in\xC3\xAD"
+           "cio do intervalo"},
           {"--fuso", "", "FUSO",
            "as horas est\xC3\xA3o em UTC; os meses contam-se neste fuso:\n"
            "-03:00 ou UTC-3 (o do Rio Grande do Sul), sem hor\xC3\xA1rio de ver\xC3\xA3o"},
           {"--cobertura-minima", "", "PORCENTO",
            "a parte do m\xC3\xAAs com registros, em %, para o m\xC3\xAAs\n"
-           "entrar nas m\xC3\xA9" "dias (padr\xC3\xA3o: 90)"}},
+           "entrar nas m\xC3\xA9"
+           "dias (padr\xC3\xA3o: 90)"}},
          OpcoesLugar(),
-         {{"-o", "--saida", "PASTA", "a pasta das sa\xC3\xAD" "das"},
+         {{"-o", "--saida", "PASTA",
+           "a pasta das sa\xC3\xAD"
+           "das"},
           {"--planilha", "", "",
            "CSV para planilhas em portugu\xC3\xAAs: ponto e v\xC3\xADrgula, v\xC3\xADrgula\n"
            "decimal, UTF-8 com BOM, fim de linha CR LF"},
-          {"-q", "--quieto", "", "sem o resumo na sa\xC3\xAD" "da padr\xC3\xA3o"},
+          {"-q", "--quieto", "",
+           "sem o resumo na sa\xC3\xAD"
+           "da padr\xC3\xA3o"},
           OpcaoDados()}}),
-    1,
-    ""};
+    1, ""};
 
 int ComandoChuvas(const Argumentos& a, Terminal& t) {
   if (a.Operandos().empty()) throw EUso("Falta a s\xE9rie de chuva (ENTRADA).");
   const std::string entrada = a.Operandos().front();
   if (entrada == "-") throw EUso("A s\xE9rie de chuva tem de ser um arquivo, n\xE3o a entrada padr\xE3o.");
   const std::string pasta = a.Exigir("-o");
-  if (pasta.empty()) throw EUso("O nome da pasta de sa\xED" "da (-o) est\xE1 vazio.");
+  if (pasta.empty())
+    throw EUso(
+        "O nome da pasta de sa\xED"
+        "da (-o) est\xE1 vazio.");
 
   OpcoesChuvas opcoes;
   if (a.Tem("--pontos-quebra")) {
@@ -176,7 +196,8 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
   std::vector<std::string> saidas = ArquivosChuvas(pasta);
   const auto caminho = [&](const char* nome) { return (std::filesystem::path(pasta) / nome).string(); };
   if (lugar)
-    for (const char* nome : {"comparacao.csv", "comparacao.png", "comparacao.svg"}) saidas.push_back(caminho(nome));
+    for (const char* nome : {"comparacao.csv", "comparacao.png", "comparacao.svg"})
+      saidas.push_back(caminho(nome));
 
   // The networks' values first: a place that has none stops the run before
   // the series is read.
@@ -203,7 +224,8 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
   if (erro)
-    throw Erro("N\xE3o foi poss\xEDvel criar a pasta \"" + Ecoado(pasta) + "\": " + MotivoSistema(erro.value()) + ".");
+    throw Erro("N\xE3o foi poss\xEDvel criar a pasta \"" + Ecoado(pasta) +
+               "\": " + MotivoSistema(erro.value()) + ".");
   GravarChuvas(pasta, r, opcoes);
   const MediasChuvas medias = r.resumo.Medias(opcoes.coberturaMinima);
   if (consultado) {
@@ -223,9 +245,10 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
       menos = menos == 0 ? anos : std::min(menos, anos);
       mais = std::max(mais, anos);
     }
-    grafico.origemMedida = Utf8ParaCp1252(std::filesystem::path(entrada).filename().string()) + ", " +
-                           (menos == mais ? std::to_string(mais) : std::to_string(menos) + " a " + std::to_string(mais)) +
-                           (mais == 1 ? " ano" : " anos") + " por m\xEAs.";
+    grafico.origemMedida =
+        Utf8ParaCp1252(std::filesystem::path(entrada).filename().string()) + ", " +
+        (menos == mais ? std::to_string(mais) : std::to_string(menos) + " a " + std::to_string(mais)) +
+        (mais == 1 ? " ano" : " anos") + " por m\xEAs.";
     GravarGrafico(caminho("comparacao.png"), grafico);
     GravarGrafico(caminho("comparacao.svg"), grafico);
   }
@@ -240,22 +263,31 @@ int ComandoChuvas(const Argumentos& a, Terminal& t) {
     }
     const int anosCompletos = *std::min_element(medias.anos.begin(), medias.anos.end());
     t.saida << "S\xC3\xA9rie: " << r.linhas << " linhas"
-            << (r.passo ? ", passo de " + std::to_string(r.passo) + " min" : std::string(", pontos de quebra"))
+            << (r.passo ? ", passo de " + std::to_string(r.passo) + " min"
+                        : std::string(", pontos de quebra"))
             << (r.ordenada ? ", fora de ordem (ordenadas)" : "") << ", de " << periodo << '\n';
     t.saida << "Tormentas: " << r.tormentas << ", erosivas: " << r.erosivas << '\n';
-    t.saida << "Anos nas m\xC3\xA9" "dias (o m\xC3\xAAs com menos): " << anosCompletos << " (cobertura m\xC3\xADnima de "
-            << Numero(opcoes.coberturaMinima, 0) << " %)\n";
+    t.saida << "Anos nas m\xC3\xA9"
+               "dias (o m\xC3\xAAs com menos): "
+            << anosCompletos << " (cobertura m\xC3\xADnima de " << Numero(opcoes.coberturaMinima, 0)
+            << " %)\n";
     const auto anual = [&](int q) { return medias.tabela[static_cast<std::size_t>(48 + q)]; };
     if (medias.completa)
-      t.saida << "EI30 anual m\xC3\xA9" "dio: " << Numero(anual(2), 0) << " (Foster), " << Numero(anual(3), 0)
+      t.saida << "EI30 anual m\xC3\xA9"
+                 "dio: "
+              << Numero(anual(2), 0) << " (Foster), " << Numero(anual(3), 0)
               << " (Wagner & Massambani) MJ mm ha-1 h-1 ano-1\n"
-              << "KE>25 anual m\xC3\xA9" "dio: " << Numero(anual(0), 2) << " (Foster), " << Numero(anual(1), 2)
+              << "KE>25 anual m\xC3\xA9"
+                 "dio: "
+              << Numero(anual(0), 2) << " (Foster), " << Numero(anual(1), 2)
               << " (Wagner & Massambani) MJ ha-1 ano-1\n";
     else
-      t.saida << "EI30 anual m\xC3\xA9" "dio: sem valor; h\xC3\xA1 meses sem nenhum ano com a cobertura m\xC3\xADnima\n";
+      t.saida << "EI30 anual m\xC3\xA9"
+                 "dio: sem valor; h\xC3\xA1 meses sem nenhum ano com a cobertura m\xC3\xADnima\n";
     if (consultado)
-      t.saida << "Redes no lugar: EI30 anual " << Numero(consultado->Estado.Erosividade()[50], 0) << " (Foster), "
-              << Numero(consultado->Estado.Erosividade()[51], 0) << " (Wagner & Massambani)\n";
+      t.saida << "Redes no lugar: EI30 anual " << Numero(consultado->Estado.Erosividade()[50], 0)
+              << " (Foster), " << Numero(consultado->Estado.Erosividade()[51], 0)
+              << " (Wagner & Massambani)\n";
     for (const std::string& s : saidas)
       t.saida << std::filesystem::absolute(s).lexically_normal().string() << '\n';
   }

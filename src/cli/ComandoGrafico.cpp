@@ -2,22 +2,20 @@
 // `tormalis grafico`: the window's monthly chart of a query, as a file.
 #include <filesystem>
 
-#include "terminal/Argumentos.h"
-#include "query_core/BuscaMunicipio.h"
+#include "base/Cp1252.h"
+#include "base/DestinosSaida.h"
+#include "base/MensagemTerminal.h"
 #include "cli/Comandos.h"
 #include "cli/OpcoesComuns.h"
-#include "query_core/ConsultaLinhaComando.h"
-#include "base/MensagemTerminal.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Coordenadas.h"
-#include "base/Cp1252.h"
-#include "base/DestinosSaida.h"
+#include "query_core/BuscaMunicipio.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const DefinicaoComando kTabelaGrafico{
     "Uso: tormalis grafico --municipio NOME -o FIGURA [--dados PASTA]\n"
@@ -28,9 +26,9 @@ const DefinicaoComando kTabelaGrafico{
     "a participação de cada mês no ano e os totais anuais. O formato vem da\n"
     "extensão de FIGURA: .png, .svg ou .pdf. O caminho escrito vai para a\n"
     "saída padrão.\n",
-    JuntarOpcoes({OpcoesLugar(), {{"-o", "--saida", "FIGURA", "a figura (.png, .svg ou .pdf)"}, OpcaoDados()}}),
-    0,
-    ""};
+    JuntarOpcoes(
+        {OpcoesLugar(), {{"-o", "--saida", "FIGURA", "a figura (.png, .svg ou .pdf)"}, OpcaoDados()}}),
+    0, ""};
 
 int ComandoGrafico(const Argumentos& a, Terminal& t) {
   const bool porPonto = PedePonto(a);

@@ -6,23 +6,23 @@
 #include <optional>
 #include <vector>
 
-#include "terminal/Argumentos.h"
-#include "terminal/BarraProgresso.h"
-#include "cli/Comandos.h"
-#include "cli/OpcoesComuns.h"
-#include "query_core/ConsultaLinhaComando.h"
 #include "base/Cp1252.h"
-#include "cli/Lote.h"
-#include "base/MensagemTerminal.h"
-#include "leitura/Csv.h"
-#include "base/Entrada.h"
-#include "grafico/DadosGrafico.h"
-#include "grafico/PinturaGrafico.h"
 #include "base/DestinosSaida.h"
+#include "base/Entrada.h"
+#include "base/MensagemTerminal.h"
 #include "base/MotivoSistema.h"
-#include "base/TextoEcoado.h"
 #include "base/NomeArquivo.h"
 #include "base/SaidaAtomica.h"
+#include "base/TextoEcoado.h"
+#include "cli/Comandos.h"
+#include "cli/Lote.h"
+#include "cli/OpcoesComuns.h"
+#include "grafico/DadosGrafico.h"
+#include "grafico/PinturaGrafico.h"
+#include "leitura/Csv.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "terminal/Argumentos.h"
+#include "terminal/BarraProgresso.h"
 
 namespace tormalis {
 namespace {
@@ -31,15 +31,19 @@ namespace {
 class GraficosLote {
  public:
   // destinos: the run's input, data folder and output, which no chart may be.
-  GraficosLote(const std::string& pasta, std::string redes, IncertezaRedes incerteza, ArquivosExecucao destinos)
-      : pasta_(std::filesystem::absolute(pasta).lexically_normal()), redes_(std::move(redes)),
-        incerteza_(std::move(incerteza)), destinos_(std::move(destinos)) {
+  GraficosLote(const std::string& pasta, std::string redes, IncertezaRedes incerteza,
+               ArquivosExecucao destinos)
+      : pasta_(std::filesystem::absolute(pasta).lexically_normal()),
+        redes_(std::move(redes)),
+        incerteza_(std::move(incerteza)),
+        destinos_(std::move(destinos)) {
     std::error_code erro;
     std::filesystem::create_directories(pasta_, erro);
     if (!std::filesystem::is_directory(pasta_))
-      throw Erro("N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1" "ficos \"" +
-                 TextoEcoadoUtf8(pasta_.string()) + "\": " +
-                 MotivoSistema(erro ? erro.value() : ENOTDIR) + ".");
+      throw Erro(
+          "N\xE3o foi poss\xEDvel criar a pasta dos gr\xE1"
+          "ficos \"" +
+          TextoEcoadoUtf8(pasta_.string()) + "\": " + MotivoSistema(erro ? erro.value() : ENOTDIR) + ".");
     destinos_.saidas.emplace_back();
   }
 
@@ -122,7 +126,9 @@ const DefinicaoComando kTabelaLote{
 int ComandoLote(const Argumentos& a, Terminal& t) {
   if (a.Operandos().empty()) throw EUso("Falta o arquivo de entrada.");
   if (a.Valor("--graficos") && a.Valor("--graficos")->empty())
-    throw EUso("A pasta dos gr\xE1" "ficos (--graficos) est\xE1 vazia.");
+    throw EUso(
+        "A pasta dos gr\xE1"
+        "ficos (--graficos) est\xE1 vazia.");
   const std::string caminhoEntrada = a.Operandos().front();
   auto caminho = a.Valor("-o");
   if (caminho == "-") caminho.reset();
@@ -135,7 +141,10 @@ int ComandoLote(const Argumentos& a, Terminal& t) {
   if (caminho) destinos.saidas.push_back(*caminho);
   VerificarDestinos(destinos);
   const auto pastaGraficos = a.Valor("--graficos");
-  if (pastaGraficos) VerificarPastaDestino(*pastaGraficos, destinos, "A pasta dos gr\xE1" "ficos");
+  if (pastaGraficos)
+    VerificarPastaDestino(*pastaGraficos, destinos,
+                          "A pasta dos gr\xE1"
+                          "ficos");
   std::vector<std::size_t> linhas1252;
   const std::string entrada = TextoUtf8(LerEntrada(caminhoEntrada, kMaximoEntradaLote), &linhas1252);
   if (!linhas1252.empty()) {
@@ -155,8 +164,9 @@ int ComandoLote(const Argumentos& a, Terminal& t) {
   if (a.Tem("--sem-incerteza")) consulta.OmitirIncerteza();
 
   std::optional<GraficosLote> graficos;
-  if (pastaGraficos) graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(),
-                                       consulta.ProvenienciaRedes().incerteza, destinos);
+  if (pastaGraficos)
+    graficos.emplace(*pastaGraficos, consulta.ProvenienciaRedes().redes.Descricao(),
+                     consulta.ProvenienciaRedes().incerteza, destinos);
 
   // Opened before the work, so that a folder that takes no file fails at
   // once; the file appears under its name only when it is whole.
@@ -182,8 +192,7 @@ int ComandoLote(const Argumentos& a, Terminal& t) {
   if (!quieto) t.erros << "tormalis lote: " << TextoResumo(resumo) << '\n';
   if (graficos && !quieto)
     t.erros << "tormalis lote: " << graficos->Gravados()
-            << (graficos->Gravados() == 1 ? " gráfico em " : " gráficos em ") << graficos->Pasta()
-            << '\n';
+            << (graficos->Gravados() == 1 ? " gráfico em " : " gráficos em ") << graficos->Pasta() << '\n';
   return resumo.ok + resumo.lagoa == resumo.linhas ? 0 : 1;
 }
 

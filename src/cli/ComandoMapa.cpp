@@ -8,27 +8,27 @@
 #include <limits>
 #include <optional>
 
-#include "terminal/Argumentos.h"
-#include "cli_raster/BandasSig.h"
-#include "terminal/BarraProgresso.h"
-#include "cli/Comandos.h"
-#include "cli/OpcoesComuns.h"
-#include "query_core/ConsultaLinhaComando.h"
-#include "map_image/EstiloQgis.h"
-#include "map_image/FiguraErosividade.h"
-#include "cli_raster/GeoTiff.h"
-#include "base/MensagemTerminal.h"
-#include "base/TextoNumero.h"
-#include "cli_raster/GradeEstado.h"
-#include "cli_raster/MapaErosividade.h"
-#include "model/AvaliadorCompilado.h"
-#include "model/Bandas.h"
 #include "base/Cp1252.h"
 #include "base/DestinosSaida.h"
 #include "base/GravacaoAtomica.h"
-#include "leitura/Proveniencia.h"
-#include "model/IdentidadeRedes.h"
+#include "base/MensagemTerminal.h"
 #include "base/TextoEcoado.h"
+#include "base/TextoNumero.h"
+#include "cli/Comandos.h"
+#include "cli/OpcoesComuns.h"
+#include "cli_raster/BandasSig.h"
+#include "cli_raster/GeoTiff.h"
+#include "cli_raster/GradeEstado.h"
+#include "cli_raster/MapaErosividade.h"
+#include "leitura/Proveniencia.h"
+#include "map_image/EstiloQgis.h"
+#include "map_image/FiguraErosividade.h"
+#include "model/AvaliadorCompilado.h"
+#include "model/Bandas.h"
+#include "model/IdentidadeRedes.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "terminal/Argumentos.h"
+#include "terminal/BarraProgresso.h"
 
 namespace tormalis {
 namespace {
@@ -66,7 +66,8 @@ std::vector<std::pair<std::string, std::string>> MetadadosProveniencia(const Pro
 // The smallest and largest value of the quantity's twelve months over the
 // state, each month's times razao(its band) (a bound's map).
 void FaixaDosMeses(const GradeEstado& grade, const AvaliadorCompilado& avaliador, int grandeza,
-                   unsigned threads, const std::function<double(int)>& razao, double& minimo, double& maximo) {
+                   unsigned threads, const std::function<double(int)>& razao, double& minimo,
+                   double& maximo) {
   bool primeiro = true;
   // A month at a time: one band in memory, whatever the grid.
   for (int mes = 0; mes < 12; ++mes) {
@@ -200,7 +201,8 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
     for (char& c : extensao)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (extensao != ".tif" && extensao != ".tiff")
-      throw EUso("O mapa (-o) \xE9 um GeoTIFF: d\xEA um nome terminado em .tif ou .tiff (a figura vai em --png).");
+      throw EUso(
+          "O mapa (-o) \xE9 um GeoTIFF: d\xEA um nome terminado em .tif ou .tiff (a figura vai em --png).");
   }
   // Opened before the long computation, so that a folder that takes no
   // file fails at once; each file takes its name only when whole.
@@ -217,7 +219,9 @@ int ComandoMapa(const Argumentos& a, Terminal& t) {
     throw Erro("--incerteza " + Utf8ParaCp1252(*limite) + ": " + incerteza.aviso + ".");
   if (!incerteza.presente) opcoesTif.metadados.emplace_back("INCERTEZA", Cp1252ParaUtf8(incerteza.aviso));
   if (limite) opcoesTif.sufixoBanda = "_" + *limite;
-  opcoesTif.metadadosBanda = [&](int indice) { return MetadadosFaixa(incerteza, indice, limite.value_or("")); };
+  opcoesTif.metadadosBanda = [&](int indice) {
+    return MetadadosFaixa(incerteza, indice, limite.value_or(""));
+  };
   // A bound instead of the value: the value times the band's ratio.
   const auto razao = [&](int indice) {
     const FaixaRazao& f = incerteza.faixas.at(static_cast<std::size_t>(indice));

@@ -2,25 +2,23 @@
 // `tormalis relatorio`: the window's report of a query, written to a folder.
 #include <filesystem>
 
-#include "terminal/Argumentos.h"
-#include "query_core/BuscaMunicipio.h"
+#include "base/Cp1252.h"
+#include "base/DestinosSaida.h"
+#include "base/MensagemTerminal.h"
 #include "cli/Comandos.h"
 #include "cli/OpcoesComuns.h"
-#include "query_core/ConsultaLinhaComando.h"
-#include "base/Cp1252.h"
-#include "leitura/Coordenadas.h"
-#include "query_core/InterfaceLinhaComando.h"
-#include "base/MensagemTerminal.h"
 #include "cli/RelatorioLinhaComando.h"
-#include "base/DestinosSaida.h"
+#include "leitura/Coordenadas.h"
+#include "query_core/BuscaMunicipio.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "query_core/InterfaceLinhaComando.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/FiguraMapa.h"
 #include "report_core/TextosRelatorio.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const DefinicaoComando kTabelaRelatorio{
     "Uso: tormalis relatorio --municipio NOME -o PASTA [--pdf] [--dados PASTA]\n"
@@ -31,16 +29,20 @@ const DefinicaoComando kTabelaRelatorio{
     "Relat.pdf, impresso como pela janela do relatório. Os caminhos escritos\n"
     "vão para a saída padrão.\n",
     JuntarOpcoes({OpcoesLugar(),
-                  {{"-o", "--saida", "PASTA", "a pasta do relatório"}, {"--pdf", "", "", "também o PDF"}, OpcaoDados()}}),
-    0,
-    ""};
+                  {{"-o", "--saida", "PASTA", "a pasta do relatório"},
+                   {"--pdf", "", "", "também o PDF"},
+                   OpcaoDados()}}),
+    0, ""};
 
 int ComandoRelatorio(const Argumentos& a, Terminal& t) {
   const bool porPonto = PedePonto(a);
   const std::string destino = a.Exigir("-o");
   if (destino.empty()) throw EUso("A pasta do relat\xF3rio (-o) est\xE1 vazia.");
   // "-" is standard output elsewhere; a report is a folder of files.
-  if (destino == "-") throw EUso("O relat\xF3rio \xE9 uma pasta de arquivos e n\xE3o vai para a sa\xED" "da padr\xE3o.");
+  if (destino == "-")
+    throw EUso(
+        "O relat\xF3rio \xE9 uma pasta de arquivos e n\xE3o vai para a sa\xED"
+        "da padr\xE3o.");
   // The paths written are shown in full.
   std::string pasta = std::filesystem::absolute(destino).lexically_normal().string();
   if (pasta.back() != '/') pasta += '/';

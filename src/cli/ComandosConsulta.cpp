@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis ponto` and `tormalis municipio`: one query, as the window runs it.
-#include "terminal/Argumentos.h"
-#include "query_core/BuscaMunicipio.h"
+#include "base/Cp1252.h"
+#include "base/MensagemTerminal.h"
 #include "cli/Comandos.h"
 #include "cli/OpcoesComuns.h"
-#include "query_core/ConsultaLinhaComando.h"
-#include "base/Cp1252.h"
-#include "leitura/Coordenadas.h"
-#include "query_core/InterfaceLinhaComando.h"
-#include "base/MensagemTerminal.h"
 #include "cli/SaidaConsulta.h"
+#include "leitura/Coordenadas.h"
+#include "query_core/BuscaMunicipio.h"
+#include "query_core/ConsultaLinhaComando.h"
+#include "query_core/InterfaceLinhaComando.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
 namespace {
@@ -81,14 +81,14 @@ const DefinicaoComando kTabelaPonto{
     "A erosividade de um ponto, calculada como pelo botão \"Calcular\" da janela.\n",
     JuntarOpcoes({{{"--lat", "", "LATITUDE", ""},
                    {"--lon", "", "LONGITUDE",
-                    "graus ao sul e a oeste: 29°" "41'00\", 29 41 00, 29:41:00\n"
+                    "graus ao sul e a oeste: 29°"
+                    "41'00\", 29 41 00, 29:41:00\n"
                     "ou graus decimais (29.6833 ou -29.6833)"},
                    {"--alt", "", "METROS",
                     "altitude em metros; sem ela, a da grade de altitudes;\n"
                     "negativa vale 0, como na caixa de altitude da janela"}},
                   kOpcoesSaida}),
-    0,
-    ""};
+    0, ""};
 
 // Unquoted names of several words arrive as several operands.
 const DefinicaoComando kTabelaMunicipio{
@@ -96,10 +96,9 @@ const DefinicaoComando kTabelaMunicipio{
     "                             [--sem-incerteza] [--dados PASTA]\n",
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
-    "nome basta quando só um município começ" "a assim.\n",
-    kOpcoesSaida,
-    static_cast<std::size_t>(-1),
-    ""};
+    "nome basta quando só um município começ"
+    "a assim.\n",
+    kOpcoesSaida, static_cast<std::size_t>(-1), ""};
 
 int ComandoPonto(const Argumentos& a, Terminal& t) {
   const std::string latitude = a.Exigir("--lat");
@@ -108,7 +107,8 @@ int ComandoPonto(const Argumentos& a, Terminal& t) {
   std::optional<int32_t> altitude;
   // --planilha writes decimal commas, and reads the altitude alike.
   if (auto texto = a.Valor("--alt"))
-    altitude = LerAltitude(*texto, a.Tem("--planilha") ? ConvencaoNumeros::VirgulaDecimal : ConvencaoNumeros::Indefinida);
+    altitude = LerAltitude(
+        *texto, a.Tem("--planilha") ? ConvencaoNumeros::VirgulaDecimal : ConvencaoNumeros::Indefinida);
 
   ConsultaLinhaComando consulta(PastaDadosDe(a, t));
   MostrarAvisos(consulta, t);

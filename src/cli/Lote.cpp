@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/Bandas.h"
-#include "query_core/BuscaMunicipio.h"
+#include "base/Cp1252.h"
 #include "base/MensagemTerminal.h"
+#include "base/Texto.h"
 #include "base/TextoNumero.h"
 #include "leitura/Coordenadas.h"
-#include "base/Texto.h"
-#include "base/Cp1252.h"
+#include "model/Bandas.h"
+#include "query_core/BuscaMunicipio.h"
 
 namespace tormalis {
 namespace {
@@ -29,15 +29,18 @@ std::string Chave(const std::string& campo) {
 
 // The column named by one of nomes; -1 without one. Two such columns (lat
 // and latitude) raise Erro: which one holds the point is not known.
-int ColunaDoCabecalho(const LinhaCsv& cabecalho, std::initializer_list<const char*> nomes, const char* papel) {
+int ColunaDoCabecalho(const LinhaCsv& cabecalho, std::initializer_list<const char*> nomes,
+                      const char* papel) {
   int achada = -1;
   for (std::size_t i = 0; i < cabecalho.size(); ++i)
     for (const char* nome : nomes)
       if (Chave(cabecalho[i]) == nome) {
         if (achada >= 0)
-          throw Erro("O cabe\xE7" "alho tem duas colunas de " + std::string(papel) + ", \"" +
-                     Utf8ParaCp1252(cabecalho[static_cast<std::size_t>(achada)]) + "\" e \"" +
-                     Utf8ParaCp1252(cabecalho[i]) + "\"; deixe uma s\xF3.");
+          throw Erro(
+              "O cabe\xE7"
+              "alho tem duas colunas de " +
+              std::string(papel) + ", \"" + Utf8ParaCp1252(cabecalho[static_cast<std::size_t>(achada)]) +
+              "\" e \"" + Utf8ParaCp1252(cabecalho[i]) + "\"; deixe uma s\xF3.");
         achada = static_cast<int>(i);
         break;
       }
@@ -45,7 +48,8 @@ int ColunaDoCabecalho(const LinhaCsv& cabecalho, std::initializer_list<const cha
 }
 
 bool TemLetra(const std::string& texto) {
-  return std::any_of(texto.begin(), texto.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+  return std::any_of(texto.begin(), texto.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 bool PareceCoordenada(const std::string& texto) {
@@ -74,16 +78,19 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
     c.cabecalho = true;
     c.latitude = lat;
     c.longitude = lon;
-    c.nome = ColunaDoCabecalho(primeira, {"nome", "name", "localidade", "municipio", "local", "ponto"}, "nome");
+    c.nome =
+        ColunaDoCabecalho(primeira, {"nome", "name", "localidade", "municipio", "local", "ponto"}, "nome");
     c.altitude = ColunaDoCabecalho(primeira,
-                                   {"altitude", "alt", "altitudem", "altm", "elevacao", "elevacaom", "elevation",
-                                    "elev", "cota", "cotam", "altura", "alturam"},
+                                   {"altitude", "alt", "altitudem", "altm", "elevacao", "elevacaom",
+                                    "elevation", "elev", "cota", "cotam", "altura", "alturam"},
                                    "altitude");
     return c;
   }
   const std::size_t n = primeira.size();
   if (n < 2)
-    throw Erro("A entrada precisa das colunas latitude e longitude (com ou sem cabe\xE7" "alho).");
+    throw Erro(
+        "A entrada precisa das colunas latitude e longitude (com ou sem cabe\xE7"
+        "alho).");
   if (n == 2) {
     c.latitude = 0, c.longitude = 1;
   } else if (n == 3 && PareceCoordenada(primeira[0])) {
@@ -99,14 +106,16 @@ ColunasLote IdentificarColunas(const LinhaCsv& primeira, std::size_t largura) {
   const std::string longitude = primeira[static_cast<std::size_t>(c.longitude)];
   if ((TemLetra(latitude) || TemLetra(longitude)) && !PareceCoordenada(latitude) &&
       !PareceCoordenada(longitude))
-    throw Erro("A primeira linha parece um cabe\xE7" "alho, mas n\xE3o nomeia as colunas latitude e longitude "
-               "(nomes aceitos: latitude ou lat, longitude ou lon, altitude ou alt, nome); corrija o "
-               "cabe\xE7" "alho ou tire-o.");
+    throw Erro(
+        "A primeira linha parece um cabe\xE7"
+        "alho, mas n\xE3o nomeia as colunas latitude e longitude "
+        "(nomes aceitos: latitude ou lat, longitude ou lon, altitude ou alt, nome); corrija o "
+        "cabe\xE7"
+        "alho ou tire-o.");
   return c;
 }
 
-ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
-                        std::ostream& saida,
+ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada, std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso,
                         const FormatoCsv& formato,
                         const std::function<void(const LinhaCalculada&)>& aoCalcular) {
@@ -183,7 +192,8 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
                        [](const std::string& campo) { return EmBranco(campo); }))
         throw Erro(numeroLinha + std::to_string(linha.size()) + " campos, mais do que as " +
                    std::to_string(primeira.size()) +
-                   " colunas do cabe\xE7" "alho (uma v\xEDrgula decimal sem aspas?).");
+                   " colunas do cabe\xE7"
+                   "alho (uma v\xEDrgula decimal sem aspas?).");
       for (const std::string& campo : linha)
         if (campo.find('\0') != std::string::npos) throw Erro(numeroLinha + "o texto tem um byte nulo.");
       std::optional<int32_t> altitude;
@@ -231,9 +241,9 @@ ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada
 }
 
 std::string TextoResumo(const ResumoLote& r) {
-  return std::to_string(r.linhas) + (r.linhas == 1 ? " linha: " : " linhas: ") +
-         std::to_string(r.ok) + " ok, " + std::to_string(r.lagoa) + " na lagoa, " +
-         std::to_string(r.fora) + " fora do estado, " + std::to_string(r.erros) + " com erro.";
+  return std::to_string(r.linhas) + (r.linhas == 1 ? " linha: " : " linhas: ") + std::to_string(r.ok) +
+         " ok, " + std::to_string(r.lagoa) + " na lagoa, " + std::to_string(r.fora) + " fora do estado, " +
+         std::to_string(r.erros) + " com erro.";
 }
 
 }  // namespace tormalis

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "query_core/ConsultaLinhaComando.h"
 #include "leitura/Csv.h"
+#include "query_core/ConsultaLinhaComando.h"
 
 namespace tormalis {
 
@@ -59,8 +59,7 @@ struct LinhaCalculada {
 // stops the batch.
 // Raises Erro, before writing anything, for an input without points; stops
 // at the first failed write of saida.
-ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada,
-                        std::ostream& saida,
+ResumoLote ExecutarLote(ConsultaLinhaComando& consulta, std::string_view entrada, std::ostream& saida,
                         const std::function<void(std::size_t, std::size_t)>& progresso = {},
                         const FormatoCsv& formato = {},
                         const std::function<void(const LinhaCalculada&)>& aoCalcular = {});

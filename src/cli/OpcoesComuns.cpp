@@ -6,9 +6,10 @@
 namespace tormalis {
 
 const Opcao& OpcaoDados() {
-  static const Opcao opcao{"--dados", "", "PASTA",
-                           "pasta de dados (padr\xC3\xA3o: a vari\xC3\xA1vel TORMALIS_DADOS, sen\xC3\xA3o Dados\n"
-                           "ao lado do programa, sen\xC3\xA3o a pasta instalada)"};
+  static const Opcao opcao{
+      "--dados", "", "PASTA",
+      "pasta de dados (padr\xC3\xA3o: a vari\xC3\xA1vel TORMALIS_DADOS, sen\xC3\xA3o Dados\n"
+      "ao lado do programa, sen\xC3\xA3o a pasta instalada)"};
   return opcao;
 }
 
@@ -18,11 +19,12 @@ const Opcao& OpcaoQuieto() {
 }
 
 const std::vector<Opcao>& OpcoesLugar() {
-  static const std::vector<Opcao> opcoes = {
-      {"--municipio", "", "NOME", "um munic\xC3\xAD" "pio da lista, como em \"tormalis municipio\""},
-      {"--lat", "", "LATITUDE", ""},
-      {"--lon", "", "LONGITUDE", ""},
-      {"--alt", "", "METROS", "um ponto, como em \"tormalis ponto\""}};
+  static const std::vector<Opcao> opcoes = {{"--municipio", "", "NOME",
+                                             "um munic\xC3\xAD"
+                                             "pio da lista, como em \"tormalis municipio\""},
+                                            {"--lat", "", "LATITUDE", ""},
+                                            {"--lon", "", "LONGITUDE", ""},
+                                            {"--alt", "", "METROS", "um ponto, como em \"tormalis ponto\""}};
   return opcoes;
 }
 

@@ -2,39 +2,37 @@
 #include "cli/RelatorioLinhaComando.h"
 
 #include <QTextDocument>
-
 #include <filesystem>
 
-#include "map_core/CamadasMapa.h"
-#include "map_image/DesenhoMapa.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/FormatoNumero.h"
 #include "base/GravacaoAtomica.h"
+#include "base/MotivoSistema.h"
 #include "base/Plataforma.h"
+#include "base/TextoEcoado.h"
+#include "map_core/CamadasMapa.h"
+#include "map_image/DesenhoMapa.h"
 #include "report_core/DocumentoRelatorio.h"
 #include "report_core/PaginasRelatorio.h"
 #include "report_core/VisaoEstado.h"
-#include "base/MotivoSistema.h"
-#include "base/TextoEcoado.h"
 
 namespace tormalis {
 
 VisaoRelatorio VisaoDaConsulta(const ConsultaLinhaComando& consulta, const ResultadoConsulta& r) {
   // The crosshair's lines stand 5 and 8 pixels past the point's map pixel.
-  return VisaoDoEstado(r.Estado, static_cast<int>(Round(r.MiraX)) + 5,
-                       static_cast<int>(Round(r.MiraY)) + 8, consulta.ProvenienciaRedes());
+  return VisaoDoEstado(r.Estado, static_cast<int>(Round(r.MiraX)) + 5, static_cast<int>(Round(r.MiraY)) + 8,
+                       consulta.ProvenienciaRedes());
 }
 
-std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
-                                           const ResultadoConsulta& r, const std::string& pasta,
-                                           bool pdf, const std::string& textoData) {
+std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
+                                           const std::string& pasta, bool pdf, const std::string& textoData) {
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
   if (erro)
-    throw EEntradaSaida(
-        "N\xE3o foi poss\xEDvel criar a pasta \"" + TextoEcoadoUtf8(pasta) + "\": " + MotivoSistema(erro.value()) + ".",
-        erro.value());
+    throw EEntradaSaida("N\xE3o foi poss\xEDvel criar a pasta \"" + TextoEcoadoUtf8(pasta) +
+                            "\": " + MotivoSistema(erro.value()) + ".",
+                        erro.value());
 
   Mapa& mapa = consulta.ModeloMapa();
   // The picture the map window would export: the same drawing of the layers.

@@ -24,8 +24,7 @@ VisaoRelatorio VisaoDaConsulta(const ConsultaLinhaComando& consulta, const Resul
 // "imagemRS.bmp" and "Relat.html" there, the document naming the picture
 // beside it, and "Relat.pdf" with pdf; each file whole or not at all.
 // Returns the paths written. Raises what writing raises.
-std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta,
-                                           const ResultadoConsulta& r, const std::string& pasta,
-                                           bool pdf, const std::string& textoData);
+std::vector<std::string> EscreverRelatorio(ConsultaLinhaComando& consulta, const ResultadoConsulta& r,
+                                           const std::string& pasta, bool pdf, const std::string& textoData);
 
 }  // namespace tormalis

@@ -6,15 +6,15 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "terminal/Argumentos.h"
-#include "cli_raster/BandasSig.h"
-#include "model/Bandas.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "base/TextoEcoado.h"
+#include "cli_raster/BandasSig.h"
+#include "model/Bandas.h"
 #include "query_core/FaixaValores.h"
 #include "query_core/ValoresConsulta.h"
 #include "report_core/TextosRelatorio.h"
-#include "base/TextoEcoado.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
 namespace {
@@ -45,8 +45,7 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The network's text, and beside it the text as typed when the query
 // rewrote the typed coordinate before handing it to the networks.
-std::string Coordenada(const std::string& rede, const std::string& relat,
-                       const std::string& digitada) {
+std::string Coordenada(const std::string& rede, const std::string& relat, const std::string& digitada) {
   const std::string texto = Utf8(rede);
   return relat == rede || digitada.empty() ? texto : texto + " (digitada: " + digitada + ")";
 }
@@ -79,8 +78,7 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
     saida << AEsquerda(Utf8(NomesMeses[static_cast<std::size_t>(mes)]), kLarguraMes);
     for (int q = 0; q < 4; ++q)
       saida << ADireita(FormatarNumero(e.Erosividade()[static_cast<std::size_t>(IndiceBanda(mes, q))],
-                                       Grandezas[static_cast<std::size_t>(q)].casas,
-                                       kSeparadoresBrasil),
+                                       Grandezas[static_cast<std::size_t>(q)].casas, kSeparadoresBrasil),
                         kLarguraValor);
     if (incerteza.presente && !r.Lagoa)
       saida << "   " << TextoFaixa(incerteza, e.Erosividade(), static_cast<std::size_t>(IndiceBanda(mes, 2)));
@@ -89,7 +87,8 @@ void EscreverTabela(std::ostream& saida, const ResultadoConsulta& r, const Prove
   // A month's value is per month, the year's per year, as in the map's bands.
   saida << "\nKE>25 em " << UnidadeBanda(0) << " nos meses e " << UnidadeBanda(48) << " no ano; EI30 em "
         << UnidadeBanda(2) << " nos meses e " << UnidadeBanda(50) << " no ano.\n";
-  if (!r.Lagoa && (incerteza.presente || !incerteza.aviso.empty())) saida << FraseFaixaAnual(incerteza, e.Erosividade()) << '\n';
+  if (!r.Lagoa && (incerteza.presente || !incerteza.aviso.empty()))
+    saida << FraseFaixaAnual(incerteza, e.Erosividade()) << '\n';
   saida << Utf8(LinhaProveniencia(p)) << '\n';
 }
 
@@ -98,8 +97,8 @@ void EscreverCsv(std::ostream& saida, const ResultadoConsulta& r, const Provenie
   // The place, as a batch's rows carry it, so that the file says what it
   // describes.
   const EstadoConsulta& e = r.Estado;
-  const LinhaCsv lugar =
-      CamposLugarCsv(e, r.MunicipioEncontrado ? Utf8(e.Localidade()) : std::string(), std::to_string(r.Altitude), formato);
+  const LinhaCsv lugar = CamposLugarCsv(e, r.MunicipioEncontrado ? Utf8(e.Localidade()) : std::string(),
+                                        std::to_string(r.Altitude), formato);
   saida << DocumentoCsvValores(e.Erosividade(), r.Lagoa, formato, p, &lugar);
 }
 
@@ -138,8 +137,9 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const Proveni
   QJsonObject proveniencia;
   proveniencia["conjunto"] = p.redes.nome.empty() ? QJsonValue() : QJsonValue(Q(Utf8(p.redes.nome)));
   // null for a set nothing identifies: neither a demonstration nor not.
-  proveniencia["demonstracao"] =
-      p.redes.demonstracao ? QJsonValue(true) : p.redes.nome.empty() ? QJsonValue() : QJsonValue(false);
+  proveniencia["demonstracao"] = p.redes.demonstracao   ? QJsonValue(true)
+                                 : p.redes.nome.empty() ? QJsonValue()
+                                                        : QJsonValue(false);
   proveniencia["sha256"] = p.redes.soma.empty() ? QJsonValue() : QJsonValue(Q(p.redes.soma));
   proveniencia["versao"] = Q(p.versao);
 
@@ -157,8 +157,10 @@ void EscreverJson(std::ostream& saida, const ResultadoConsulta& r, const Proveni
       for (int q = 0; q < 4; ++q) {
         const auto i = static_cast<std::size_t>(IndiceBanda(mes, q));
         const std::string coluna = Grandezas[static_cast<std::size_t>(q)].coluna;
-        linha[Q(coluna + "_inferior")] = r.Lagoa ? QJsonValue() : QJsonValue(inc.Inferior(i, e.Erosividade()[i]));
-        linha[Q(coluna + "_superior")] = r.Lagoa ? QJsonValue() : QJsonValue(inc.Superior(i, e.Erosividade()[i]));
+        linha[Q(coluna + "_inferior")] =
+            r.Lagoa ? QJsonValue() : QJsonValue(inc.Inferior(i, e.Erosividade()[i]));
+        linha[Q(coluna + "_superior")] =
+            r.Lagoa ? QJsonValue() : QJsonValue(inc.Superior(i, e.Erosividade()[i]));
         linha[Q(coluna + "_comparacoes")] = inc.faixas[i].comparacoes;
       }
       faixas.append(linha);

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "query_core/ConsultaLinhaComando.h"
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
+#include "query_core/ConsultaLinhaComando.h"
 
 namespace tormalis {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <new>
 #include <string>
 #include <vector>
-#include <new>
 
-#include "terminal/Argumentos.h"
-#include "cli/Comandos.h"
 #include "base/Cp1252.h"
 #include "base/MensagemTerminal.h"
-#include "leitura/TextoVersao.h"
 #include "base/TextoEcoado.h"
+#include "cli/Comandos.h"
+#include "leitura/TextoVersao.h"
+#include "terminal/Argumentos.h"
 
 namespace tormalis {
 namespace {

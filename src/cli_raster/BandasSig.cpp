@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_raster/BandasSig.h"
 
-#include "model/Bandas.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "model/Bandas.h"
 
 namespace tormalis {
 

@@ -3,9 +3,9 @@
 // What a GIS needs to read a map band right: its unit for the period it
 // covers and a colour interpretation that no GIS takes for red, green and
 // blue.
-#include <gdal_priv.h>
-
 #include <string>
+
+#include <gdal_priv.h>
 
 namespace tormalis {
 

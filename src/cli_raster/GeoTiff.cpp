@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_raster/GeoTiff.h"
 
-#include <gdal_priv.h>
-#include <ogr_spatialref.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -11,11 +8,14 @@
 #include <limits>
 #include <mutex>
 
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+
+#include "base/Cp1252.h"
+#include "base/Erros.h"
 #include "cli_raster/BandasSig.h"
 #include "cli_raster/MemoriaFaixa.h"
 #include "cli_raster/Paralelo.h"
-#include "base/Cp1252.h"
-#include "base/Erros.h"
 #include "model/Bandas.h"
 #include "model/IdentidadeRedes.h"
 
@@ -123,8 +123,7 @@ CPLStringList OpcoesCriacao(const OpcoesGeoTiff& opcoes) {
       o.SetNameValue("ZSTD_LEVEL", "1");
       o.SetNameValue("PREDICTOR", "3");
       break;
-    case CompressaoMapa::Nenhuma:
-      break;
+    case CompressaoMapa::Nenhuma: break;
   }
   o.SetNameValue("NUM_THREADS", opcoes.threads == 0 ? "ALL_CPUS" : std::to_string(opcoes.threads).c_str());
   o.SetNameValue("TILED", "YES");

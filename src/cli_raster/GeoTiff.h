@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/GravacaoAtomica.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
-#include "base/GravacaoAtomica.h"
 
 namespace tormalis {
 

@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli_raster/GeoTiff.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/TextoEcoado.h"
+#include "cli_raster/GeoTiff.h"
 
 namespace tormalis {
 namespace {

@@ -10,9 +10,7 @@
 
 namespace tormalis {
 
-double LatitudeCentro(int32_t linhas, int32_t r) {
-  return LatMin + (r + 0.5) * (LatMax - LatMin) / linhas;
-}
+double LatitudeCentro(int32_t linhas, int32_t r) { return LatMin + (r + 0.5) * (LatMax - LatMin) / linhas; }
 
 double LongitudeCentro(int32_t colunas, int32_t c) {
   return LonMax - (c + 0.5) * (LonMax - LonMin) / colunas;
@@ -33,17 +31,17 @@ GradeEstado MontarGradeEstado(const TMatriz& grade, Mapa& mapa) {
   // The same reading of the DMS text as a query's; the altitude plays no part.
   const std::string zero = GrausParaDMS(LatMin);
   for (int32_t r = 0; r < g.Linhas; ++r)
-    g.LatitudeRede.push_back(EntradaRede(GrausParaDMS(LatitudeCentro(g.Linhas, r)), zero, 0)
-                                 .Elementos[0][0]);
+    g.LatitudeRede.push_back(EntradaRede(GrausParaDMS(LatitudeCentro(g.Linhas, r)), zero, 0).Elementos[0][0]);
   for (int32_t c = 0; c < g.Colunas; ++c)
-    g.LongitudeRede.push_back(EntradaRede(zero, GrausParaDMS(LongitudeCentro(g.Colunas, c)), 0)
-                                  .Elementos[1][0]);
+    g.LongitudeRede.push_back(
+        EntradaRede(zero, GrausParaDMS(LongitudeCentro(g.Colunas, c)), 0).Elementos[1][0]);
 
   const std::vector<uint8_t> mascara = MascaraEstado(mapa, g.Linhas, g.Colunas, g.Transformacao);
   g.InicioLinha.reserve(static_cast<std::size_t>(g.Linhas) + 1);
   for (int32_t r = 0; r < g.Linhas; ++r) {
     g.InicioLinha.push_back(g.Celulas.size());
-    const uint8_t* dentro = mascara.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(g.Colunas);
+    const uint8_t* dentro =
+        mascara.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(g.Colunas);
     for (int32_t c = 0; c < g.Colunas; ++c) {
       if (!dentro[c]) continue;
       const int32_t altitude = AltitudeGrade(grade, r, c);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/Plataforma.h"
 #include "cli_raster/Paralelo.h"
 #include "model/Erros.h"
-#include "base/Plataforma.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {

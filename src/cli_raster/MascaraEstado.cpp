@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/Erros.h"
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
 #include "map_core/Mapa.h"
-#include "base/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -28,8 +28,7 @@ void AnexarAnel(const OGRLinearRing& anel, const Geotransformacao& gt, std::vect
     const int j = i + 1 < n ? i + 1 : 0;
     double c0 = (anel.getX(i) - gt[0]) / gt[1], l0 = (anel.getY(i) - gt[3]) / gt[5];
     double c1 = (anel.getX(j) - gt[0]) / gt[1], l1 = (anel.getY(j) - gt[3]) / gt[5];
-    if (l0 == l1 || !std::isfinite(l0) || !std::isfinite(l1) || !std::isfinite(c0) ||
-        !std::isfinite(c1))
+    if (l0 == l1 || !std::isfinite(l0) || !std::isfinite(l1) || !std::isfinite(c0) || !std::isfinite(c1))
       continue;
     if (l0 > l1) {
       std::swap(l0, l1);
@@ -39,8 +38,7 @@ void AnexarAnel(const OGRLinearRing& anel, const Geotransformacao& gt, std::vect
   }
 }
 
-void AnexarPoligono(const OGRPolygon& poligono, const Geotransformacao& gt,
-                    std::vector<Aresta>& arestas) {
+void AnexarPoligono(const OGRPolygon& poligono, const Geotransformacao& gt, std::vector<Aresta>& arestas) {
   for (const OGRLinearRing* anel : poligono) AnexarAnel(*anel, gt, arestas);
 }
 
@@ -79,8 +77,7 @@ void Preencher(const OGRGeometry& forma, const Geotransformacao& gt, int32_t lin
     std::erase_if(ativas, [centro](const Aresta* a) { return a->linhaAte <= centro; });
     if (ativas.empty()) continue;
     cruzamentos.clear();
-    for (const Aresta* a : ativas)
-      cruzamentos.push_back(a->colunaDe + (centro - a->linhaDe) * a->inclinacao);
+    for (const Aresta* a : ativas) cruzamentos.push_back(a->colunaDe + (centro - a->linhaDe) * a->inclinacao);
     std::sort(cruzamentos.begin(), cruzamentos.end());
     uint8_t* linha = mascara.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colunas);
     // Inside from each odd crossing to the next: the cells whose centre
@@ -115,8 +112,7 @@ std::vector<uint8_t> MascaraEstado(Mapa& mapa, int32_t linhas, int32_t colunas,
                ") n\xE3o est\xE1 na pasta de dados.");
   std::vector<uint8_t> mascara(static_cast<std::size_t>(std::max(linhas, 0)) *
                                static_cast<std::size_t>(std::max(colunas, 0)));
-  for (const OGRGeometry* forma : estado)
-    Preencher(*forma, geotransformacao, linhas, colunas, 1, mascara);
+  for (const OGRGeometry* forma : estado) Preencher(*forma, geotransformacao, linhas, colunas, 1, mascara);
   for (const OGRGeometry* forma : Formas(mapa, ConjuntoLagoa))
     Preencher(*forma, geotransformacao, linhas, colunas, 0, mascara);
   return mascara;

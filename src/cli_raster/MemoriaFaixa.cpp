@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_raster/MemoriaFaixa.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <sys/mman.h>
 
 #include "base/Erros.h"
 

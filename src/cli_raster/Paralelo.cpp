@@ -15,8 +15,7 @@ namespace tormalis {
 
 void ParaCadaBloco(std::size_t total, std::size_t tamanhoBloco,
                    const std::function<void(std::size_t, std::size_t)>& trabalho,
-                   const std::function<void(std::size_t, std::size_t)>& progresso,
-                   unsigned linhas) {
+                   const std::function<void(std::size_t, std::size_t)>& progresso, unsigned linhas) {
   tamanhoBloco = std::max<std::size_t>(tamanhoBloco, 1);
   const std::size_t blocos = (total + tamanhoBloco - 1) / tamanhoBloco;
   if (linhas == 0) linhas = std::max(1u, std::thread::hardware_concurrency());

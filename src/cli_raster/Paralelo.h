@@ -13,7 +13,6 @@ namespace tormalis {
 // raises stops the blocks not yet begun and is raised again here.
 void ParaCadaBloco(std::size_t total, std::size_t tamanhoBloco,
                    const std::function<void(std::size_t, std::size_t)>& trabalho,
-                   const std::function<void(std::size_t, std::size_t)>& progresso = {},
-                   unsigned linhas = 0);
+                   const std::function<void(std::size_t, std::size_t)>& progresso = {}, unsigned linhas = 0);
 
 }  // namespace tormalis

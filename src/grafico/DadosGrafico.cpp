@@ -18,8 +18,7 @@ DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& re
   return dados;
 }
 
-std::optional<std::array<double, 12>> ParticipacoesMensais(const TabelaErosividade& tabela,
-                                                           int grandeza) {
+std::optional<std::array<double, 12>> ParticipacoesMensais(const TabelaErosividade& tabela, int grandeza) {
   const double anual = tabela[static_cast<std::size_t>(48 + grandeza)];
   if (!(anual > 0.0)) return std::nullopt;
   std::array<double, 12> partes{};

@@ -46,7 +46,6 @@ DadosGrafico DadosDaConsulta(const EstadoConsulta& estado, const std::string& re
 // Each month's share of the year for one quantity (0..3), in percent: the
 // month's value over the table's annual value. None when a share would
 // mislead: an annual value that is not positive, or a negative month.
-std::optional<std::array<double, 12>> ParticipacoesMensais(const TabelaErosividade& tabela,
-                                                           int grandeza);
+std::optional<std::array<double, 12>> ParticipacoesMensais(const TabelaErosividade& tabela, int grandeza);
 
 }  // namespace tormalis

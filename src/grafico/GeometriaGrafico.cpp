@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/GeometriaGrafico.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include <QFontMetricsF>
-
-#include "grafico/DadosGrafico.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "grafico/DadosGrafico.h"
 #include "model/IdentidadeRedes.h"
 
 namespace tormalis {
@@ -48,8 +47,7 @@ const Quantidade kEi30{"Erosividade EI\u2083\u2080",
                        0, 230.0};
 const Quantidade kKe25{
     "Energia cin\u00E9tica da chuva erosiva KE>25",
-    " (MJ ha\u207B\u00B9 m\u00EAs\u207B\u00B9; coluna Ano: MJ ha\u207B\u00B9 ano\u207B\u00B9)", 2,
-    120.0};
+    " (MJ ha\u207B\u00B9 m\u00EAs\u207B\u00B9; coluna Ano: MJ ha\u207B\u00B9 ano\u207B\u00B9)", 2, 120.0};
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString DeCp1252(const std::string& texto) { return QString::fromStdString(Cp1252ParaUtf8(texto)); }
@@ -61,8 +59,8 @@ QString Numero(double valor, int casas) {
 // The decimals a mark of the axis needs: none for whole steps.
 int CasasDoPasso(double passo) {
   int casas = 0;
-  while (casas < 6 && std::fabs(passo * std::pow(10.0, casas) -
-                                std::round(passo * std::pow(10.0, casas))) > 1e-9)
+  while (casas < 6 &&
+         std::fabs(passo * std::pow(10.0, casas) - std::round(passo * std::pow(10.0, casas))) > 1e-9)
     ++casas;
   return casas;
 }
@@ -81,8 +79,8 @@ class Montagem {
   }
 
  private:
-  void Texto(const QString& texto, const QRectF& caixa, int alinhamento, int tamanho,
-             bool negrito = false, QColor cor = QColor(0, 0, 0)) {
+  void Texto(const QString& texto, const QRectF& caixa, int alinhamento, int tamanho, bool negrito = false,
+             QColor cor = QColor(0, 0, 0)) {
     g_.textos.push_back({texto, caixa, alinhamento, tamanho, negrito, cor});
   }
 
@@ -99,16 +97,15 @@ class Montagem {
 
     QString ponto = Q("Latitude ") + DeCp1252(dados_.latitude) + Q(" S    Longitude ") +
                     DeCp1252(dados_.longitude) + Q(" O    Altitude ");
-    ponto += dados_.altitude == kAltitudeSemDados ? Q("sem dados")
-                                                  : QString::number(dados_.altitude) + Q(" m");
-    Texto(ponto, QRectF(kMargem, 50, largura, 22), Qt::AlignLeft | Qt::AlignVCenter, 14, false,
-          kCinzaTexto);
+    ponto +=
+        dados_.altitude == kAltitudeSemDados ? Q("sem dados") : QString::number(dados_.altitude) + Q(" m");
+    Texto(ponto, QRectF(kMargem, 50, largura, 22), Qt::AlignLeft | Qt::AlignVCenter, 14, false, kCinzaTexto);
 
     // The legend: a swatch and each equation's name.
     double x = kMargem;
     const QFontMetricsF medida(FonteGrafico(13));
-    std::vector<std::pair<QRgb, const char*>> legenda = {
-        {kCorFoster, "F: Foster et al. (1981)"}, {kCorWagner, "W&M: Wagner & Massambani (1988)"}};
+    std::vector<std::pair<QRgb, const char*>> legenda = {{kCorFoster, "F: Foster et al. (1981)"},
+                                                         {kCorWagner, "W&M: Wagner & Massambani (1988)"}};
     if (dados_.medida)
       legenda = {{kCorFoster, "F redes"},
                  {kCorFosterMedida, "F medido"},
@@ -156,10 +153,9 @@ class Montagem {
     const QString nome = Q(q.nome);
     const double larguraNome = QFontMetricsF(FonteGrafico(14, true)).horizontalAdvance(nome) + 2;
     Texto(nome, QRectF(kMargem, topo, larguraNome, 20), Qt::AlignLeft | Qt::AlignVCenter, 14, true);
-    Texto(
-        Q(q.unidade),
-        QRectF(kMargem + larguraNome, topo, kLarguraGrafico - kMargem - larguraNome - kMargem, 20),
-        Qt::AlignLeft | Qt::AlignVCenter, 13, false, kCinzaTexto);
+    Texto(Q(q.unidade),
+          QRectF(kMargem + larguraNome, topo, kLarguraGrafico - kMargem - larguraNome - kMargem, 20),
+          Qt::AlignLeft | Qt::AlignVCenter, 13, false, kCinzaTexto);
 
     const IncertezaRedes& incerteza = dados_.incerteza;
     auto indice = [&](int mes, int s) {
@@ -189,8 +185,7 @@ class Montagem {
 
     // Grid and marks.
     const int casasMarca = CasasDoPasso(escala.passo);
-    const int marcas =
-        static_cast<int>(std::lround((escala.maximo - escala.minimo) / escala.passo));
+    const int marcas = static_cast<int>(std::lround((escala.maximo - escala.minimo) / escala.passo));
     for (int i = 0; i <= marcas; ++i) {
       const double v = escala.minimo + i * escala.passo;
       const double yv = y(v);
@@ -205,8 +200,8 @@ class Montagem {
     const double vao = 2.0;
     const double zero = y(0.0);
     for (int mes = 0; mes < 12; ++mes) {
-      const double inicio = area.left() + mes * kLarguraMes +
-                            (kLarguraMes - nSeries * larguraBarra - (nSeries - 1) * vao) / 2;
+      const double inicio =
+          area.left() + mes * kLarguraMes + (kLarguraMes - nSeries * larguraBarra - (nSeries - 1) * vao) / 2;
       for (int k = 0; k < nSeries; ++k) {
         const Serie& serie = series[static_cast<std::size_t>(k)];
         if (!std::isfinite(bruto(mes, k))) continue;
@@ -230,27 +225,25 @@ class Montagem {
     }
     Linha(QLineF(area.left(), zero, area.right(), zero), kCinzaEixo, 1.2);
     if (!algum)
-      Texto(Q("Sem valores de erosividade para este ponto."), area, Qt::AlignCenter, 13, false,
-            kCinzaTexto);
+      Texto(Q("Sem valores de erosividade para este ponto."), area, Qt::AlignCenter, 13, false, kCinzaTexto);
 
     // Months, then the values and shares of each month and of the year.
     double linha = area.bottom() + 4;
     for (int mes = 0; mes < 12; ++mes)
       Texto(Q(kMeses[static_cast<std::size_t>(mes)]),
-            QRectF(area.left() + mes * kLarguraMes, linha, kLarguraMes, kAlturaMeses),
-            Qt::AlignCenter, 12, true);
-    Texto(Q("Ano"),
-          QRectF(kInicioAnual, linha, kLarguraGrafico - kMargem - kInicioAnual, kAlturaMeses),
+            QRectF(area.left() + mes * kLarguraMes, linha, kLarguraMes, kAlturaMeses), Qt::AlignCenter, 12,
+            true);
+    Texto(Q("Ano"), QRectF(kInicioAnual, linha, kLarguraGrafico - kMargem - kInicioAnual, kAlturaMeses),
           Qt::AlignCenter, 12, true);
     linha += kAlturaMeses + 2;
 
-    const QRectF colunaAnual(kInicioAnual, 0, kLarguraGrafico - kMargem - kInicioAnual,
-                             kAlturaLinhaTabela);
+    const QRectF colunaAnual(kInicioAnual, 0, kLarguraGrafico - kMargem - kInicioAnual, kAlturaLinhaTabela);
     for (int k = 0; k < nSeries; ++k) {
       const Serie& serie = series[static_cast<std::size_t>(k)];
       Rotulo(serie.cor, serie.rotulo, linha);
       for (int mes = 0; mes < 12; ++mes)
-        Celula(std::isfinite(bruto(mes, k)) ? Numero(bruto(mes, k), q.casas) : Q("\u2013"), mes, linha, false);
+        Celula(std::isfinite(bruto(mes, k)) ? Numero(bruto(mes, k), q.casas) : Q("\u2013"), mes, linha,
+               false);
       const double anual = (*serie.tabela)[static_cast<std::size_t>(48 + grandezaFoster + serie.k)];
       Texto(std::isfinite(anual) ? Numero(anual, q.casas) : Q("\u2013"), colunaAnual.translated(0, linha),
             Qt::AlignCenter, 11, true);
@@ -260,8 +253,7 @@ class Montagem {
       // Beside the networks, the measured value's difference from them.
       for (int k = 0; k < 2; ++k) {
         g_.retangulos.push_back(
-            {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela),
-             kFundoParticipacao});
+            {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela), kFundoParticipacao});
         Rotulo(k == 0 ? kCorFosterMedida : kCorWagnerMedida, k == 0 ? "Dif. F" : "Dif. W&M", linha);
         for (int periodo = 0; periodo < 13; ++periodo) {
           const auto i = static_cast<std::size_t>(4 * periodo + grandezaFoster + k);
@@ -281,15 +273,13 @@ class Montagem {
     }
     for (int k = 0; k < 2; ++k) {
       g_.retangulos.push_back(
-          {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela),
-           kFundoParticipacao});
+          {QRectF(kMargem, linha, kLarguraGrafico - 2 * kMargem, kAlturaLinhaTabela), kFundoParticipacao});
       Rotulo(k == 0 ? kCorFoster : kCorWagner, k == 0 ? "% F" : "% W&M", linha);
       const auto partes = ParticipacoesMensais(t, grandezaFoster + k);
       for (int mes = 0; mes < 12; ++mes)
-        Celula(partes ? Numero((*partes)[static_cast<std::size_t>(mes)], 1) + Q(" %") : Q("\u2013"),
-               mes, linha, false);
-      Texto(partes ? Q("100 %") : Q("\u2013"), colunaAnual.translated(0, linha), Qt::AlignCenter,
-            11, true);
+        Celula(partes ? Numero((*partes)[static_cast<std::size_t>(mes)], 1) + Q(" %") : Q("\u2013"), mes,
+               linha, false);
+      Texto(partes ? Q("100 %") : Q("\u2013"), colunaAnual.translated(0, linha), Qt::AlignCenter, 11, true);
       linha += kAlturaLinhaTabela;
     }
     return linha;
@@ -313,22 +303,22 @@ class Montagem {
     const IncertezaRedes& incerteza = dados_.incerteza;
     // The intervals, or once that the set gives none.
     const QString faixa =
-        incerteza.presente
-            ? Q(" Tra\u00E7os: faixa prov\u00E1vel (") + QString::number(incerteza.nivel) + Q(" %) de cada valor das redes.")
-        : incerteza.aviso.empty() ? QString()
-                                  : Q(" ") + DeCp1252(kSemIncerteza).left(1).toUpper() + DeCp1252(kSemIncerteza).mid(1) + Q(".");
-    Texto((dados_.medida ? Q("Medido: ") + DeCp1252(dados_.origemMedida) +
-                               Q(" Dif.: (medido \u2212 redes) / redes.")
-                         : Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano.")) + faixa,
-          QRectF(kMargem, topo + 4, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11, false,
-          kCinzaTexto);
-    QString redes =
-        Q("Valores estimados pelas redes neurais do conjunto ") +
-        (dados_.redes.empty() ? Q("sem identifica\u00E7\u00E3o") : DeCp1252(dados_.redes)) +
-        Q("; Tormalis RS ") + Q(VersaoPrograma()) + Q(".");
+        incerteza.presente ? Q(" Tra\u00E7os: faixa prov\u00E1vel (") + QString::number(incerteza.nivel) +
+                                 Q(" %) de cada valor das redes.")
+        : incerteza.aviso.empty()
+            ? QString()
+            : Q(" ") + DeCp1252(kSemIncerteza).left(1).toUpper() + DeCp1252(kSemIncerteza).mid(1) + Q(".");
+    Texto((dados_.medida
+               ? Q("Medido: ") + DeCp1252(dados_.origemMedida) + Q(" Dif.: (medido \u2212 redes) / redes.")
+               : Q("% F, % W&M: participa\u00E7\u00E3o de cada m\u00EAs no total do ano.")) +
+              faixa,
+          QRectF(kMargem, topo + 4, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11, false, kCinzaTexto);
+    QString redes = Q("Valores estimados pelas redes neurais do conjunto ") +
+                    (dados_.redes.empty() ? Q("sem identifica\u00E7\u00E3o") : DeCp1252(dados_.redes)) +
+                    Q("; Tormalis RS ") + Q(VersaoPrograma()) + Q(".");
     redes = QFontMetricsF(FonteGrafico(11)).elidedText(redes, Qt::ElideMiddle, largura);
-    Texto(redes, QRectF(kMargem, topo + 20, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11,
-          false, kCinzaTexto);
+    Texto(redes, QRectF(kMargem, topo + 20, largura, 16), Qt::AlignLeft | Qt::AlignVCenter, 11, false,
+          kCinzaTexto);
   }
 
   const DadosGrafico& dados_;

@@ -5,13 +5,12 @@
 // quantity (EI30 above, KE>25 below) with the months' values and shares of
 // the year beneath, and the footnote naming the network set. Every device
 // (picture, SVG, PDF, the window) draws this same layout, scaled.
-#include <vector>
-
 #include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace tormalis {
 

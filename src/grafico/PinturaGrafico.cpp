@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/PinturaGrafico.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QPageLayout>
@@ -11,12 +8,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 
-#include "grafico/DadosGrafico.h"
-#include "grafico/GeometriaGrafico.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/GravacaoAtomica.h"
+#include "grafico/DadosGrafico.h"
+#include "grafico/GeometriaGrafico.h"
 
 namespace tormalis {
 namespace {
@@ -72,8 +71,7 @@ QByteArray Pdf(const GeometriaGrafico& g) {
     pdf.setCreator(QStringLiteral("Tormalis RS"));
     QPainter pintor;
     if (!pintor.begin(&pdf)) throw Erro("N\xE3o foi poss\xEDvel gerar a figura PDF.");
-    PintarGrafico(pintor, g,
-                  QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(kResolucaoPdf).size()));
+    PintarGrafico(pintor, g, QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(kResolucaoPdf).size()));
     if (!pintor.end()) throw Erro("N\xE3o foi poss\xEDvel gerar a figura PDF.");
   }
   return bytes;
@@ -90,8 +88,7 @@ std::string Minusculas(std::string texto) {
 void PintarGrafico(QPainter& pintor, const GeometriaGrafico& g, const QRectF& destino) {
   pintor.save();
   pintor.fillRect(destino, Qt::white);
-  const double escala =
-      std::min(destino.width() / kLarguraGrafico, destino.height() / kAlturaGrafico);
+  const double escala = std::min(destino.width() / kLarguraGrafico, destino.height() / kAlturaGrafico);
   pintor.translate(destino.center().x() - escala * kLarguraGrafico / 2,
                    destino.center().y() - escala * kAlturaGrafico / 2);
   pintor.scale(escala, escala);
@@ -129,12 +126,9 @@ QImage ImagemGrafico(const GeometriaGrafico& g, double escala) {
 
 std::string BytesGrafico(const GeometriaGrafico& g, FormatoGrafico formato) {
   switch (formato) {
-    case FormatoGrafico::Png:
-      return Png(g).toStdString();
-    case FormatoGrafico::Svg:
-      return Svg(g).toStdString();
-    case FormatoGrafico::Pdf:
-      return Pdf(g).toStdString();
+    case FormatoGrafico::Png: return Png(g).toStdString();
+    case FormatoGrafico::Svg: return Svg(g).toStdString();
+    case FormatoGrafico::Pdf: return Pdf(g).toStdString();
   }
   throw Erro("Formato de figura desconhecido.");
 }
@@ -142,15 +136,13 @@ std::string BytesGrafico(const GeometriaGrafico& g, FormatoGrafico formato) {
 FormatoGrafico FormatoPeloNome(const std::string& caminho) {
   const std::size_t ponto = caminho.rfind('.');
   const std::size_t barra = caminho.rfind('/');
-  const std::string extensao =
-      ponto == std::string::npos || (barra != std::string::npos && ponto < barra)
-          ? std::string()
-          : Minusculas(caminho.substr(ponto));
+  const std::string extensao = ponto == std::string::npos || (barra != std::string::npos && ponto < barra)
+                                   ? std::string()
+                                   : Minusculas(caminho.substr(ponto));
   if (extensao == ".png") return FormatoGrafico::Png;
   if (extensao == ".svg") return FormatoGrafico::Svg;
   if (extensao == ".pdf") return FormatoGrafico::Pdf;
-  throw Erro("O nome da figura deve terminar em .png, .svg ou .pdf: \"" + Utf8ParaCp1252(caminho) +
-             "\".");
+  throw Erro("O nome da figura deve terminar em .png, .svg ou .pdf: \"" + Utf8ParaCp1252(caminho) + "\".");
 }
 
 void GravarGrafico(const std::string& caminho, const DadosGrafico& dados) {

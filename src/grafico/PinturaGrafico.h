@@ -2,9 +2,8 @@
 #pragma once
 // The monthly chart drawn: onto any painter, into a picture for the screen
 // and the clipboard, and into the bytes of a PNG, SVG or PDF file.
-#include <string>
-
 #include <QImage>
+#include <string>
 
 class QPainter;
 class QRectF;

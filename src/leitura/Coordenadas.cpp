@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "base/Texto.h"
-#include "location/Graus.h"
-#include "location/Quadro.h"
+#include "base/ConversaoReal.h"
 #include "base/Cp1252.h"
 #include "base/Plataforma.h"
+#include "base/Texto.h"
 #include "base/TextoEcoado.h"
-#include "base/ConversaoReal.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
 
 namespace tormalis {
 namespace {
@@ -29,14 +29,16 @@ std::string Eco(std::string_view texto) { return TextoEcoado(Utf8ParaCp1252(text
 
 [[noreturn]] void Invalida(std::string_view texto, Eixo eixo) {
   throw EEntradaInvalida(std::string(NomeEixo(eixo)) + " inv\xE1lida: \"" + Eco(texto) +
-                         "\" (use 29\xB0" "41'00\", 29 41 00, 29:41:00 ou 29.6833).");
+                         "\" (use 29\xB0"
+                         "41'00\", 29 41 00, 29:41:00 ou 29.6833).");
 }
 
 // A byte that may stand between the numbers of a DMS text: blanks, colons,
 // apostrophes and quotes, and any byte of a non-ASCII sign (°, º, ′, ″, ’, ”
 // in UTF-8, ° in Windows-1252). Other ASCII punctuation (29;41) is a mistake.
 bool Separador(char c) {
-  return static_cast<unsigned char>(c) >= 0x80 || std::string_view(" \t:'\"`").find(c) != std::string_view::npos;
+  return static_cast<unsigned char>(c) >= 0x80 ||
+         std::string_view(" \t:'\"`").find(c) != std::string_view::npos;
 }
 
 // Degrees and minutes of one or two digits, optional seconds of one or two
@@ -146,7 +148,8 @@ Lida Ler(std::string_view texto, Eixo eixo, char& letra) {
 
 std::string TextoGraus(double graus, bool paraCima) {
   const double segundos = graus * 3600;
-  const auto total = static_cast<long long>(paraCima ? std::ceil(segundos - 1e-6) : std::floor(segundos + 1e-6));
+  const auto total =
+      static_cast<long long>(paraCima ? std::ceil(segundos - 1e-6) : std::floor(segundos + 1e-6));
   return std::to_string(total / 3600) + "\xB0" + DoisDigitos(static_cast<int>(total / 60 % 60)) + "'" +
          DoisDigitos(static_cast<int>(total % 60)) + "\"";
 }
@@ -161,17 +164,20 @@ std::string LerCoordenada(std::string_view texto, Eixo eixo) {
     const bool valida = latitude ? letra == 'S' : letra == 'O' || letra == 'W';
     const bool outro = latitude ? letra == 'N' : letra == 'L' || letra == 'E';
     if (outro)
-      throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " + Eco(Aparar(texto)) + " n\xE3o definida.  ");
+      throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " + Eco(Aparar(texto)) +
+                            " n\xE3o definida.  ");
     if (!valida)
-      throw EEntradaInvalida(std::string(NomeEixo(eixo)) + " inv\xE1lida: \"" + Eco(texto) + "\" (" +
-                             (latitude ? "a latitude do estado \xE9 sul: S" : "a longitude do estado \xE9 oeste: O ou W") +
-                             ").");
+      throw EEntradaInvalida(
+          std::string(NomeEixo(eixo)) + " inv\xE1lida: \"" + Eco(texto) + "\" (" +
+          (latitude ? "a latitude do estado \xE9 sul: S" : "a longitude do estado \xE9 oeste: O ou W") +
+          ").");
   }
   if (!l.decimal) return l.dms;
   const double minimo = latitude ? LatMin : LonMin;
   const double maximo = latitude ? LatMax : LonMax;
   if (!(l.graus >= minimo && l.graus <= maximo))
-    throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " + Eco(Aparar(texto)) + " n\xE3o definida.  ");
+    throw ECoordNaoExiste("  " + std::string(NomeEixo(eixo)) + " " + Eco(Aparar(texto)) +
+                          " n\xE3o definida.  ");
   return GrausParaDMS(l.graus);
 }
 
@@ -186,8 +192,8 @@ std::optional<double> GrausDigitados(std::string_view texto, Eixo eixo) {
 
 std::string MensagemForaDoEstado(std::string_view latitude, std::string_view longitude) {
   const std::string faixas = "latitude de " + TextoGraus(LatMin, true) + " a " + TextoGraus(LatMax, false) +
-                             " S, longitude de " + TextoGraus(LonMin, true) + " a " + TextoGraus(LonMax, false) +
-                             " O";
+                             " S, longitude de " + TextoGraus(LonMin, true) + " a " +
+                             TextoGraus(LonMax, false) + " O";
   const auto dentro = [](std::optional<double> v, double minimo, double maximo) {
     return v && *v >= minimo && *v <= maximo;
   };
@@ -223,18 +229,19 @@ int32_t LerAltitude(std::string_view texto, ConvencaoNumeros convencao) {
         continue;
       }
       const std::size_t fim = numero.find_first_of(".,", i + 1);
-      if ((fim == std::string::npos ? numero.size() : fim) - i - 1 != 3) throw invalida("metros, por exemplo 1.200 ou 350");
+      if ((fim == std::string::npos ? numero.size() : fim) - i - 1 != 3)
+        throw invalida("metros, por exemplo 1.200 ou 350");
     }
     numero = semPontos;
   } else if (convencao == ConvencaoNumeros::Indefinida) {
     const std::size_t separador = numero.find_first_of(".,");
-    if (separador != std::string::npos && separador >= 1 && separador <= 3 && numero.size() == separador + 4 &&
-        SoDigitos(std::string_view(numero).substr(0, separador)) &&
+    if (separador != std::string::npos && separador >= 1 && separador <= 3 &&
+        numero.size() == separador + 4 && SoDigitos(std::string_view(numero).substr(0, separador)) &&
         SoDigitos(std::string_view(numero).substr(separador + 1))) {
       const std::string inteiro = numero.substr(0, separador) + numero.substr(separador + 1);
-      throw invalida("pode ser " + inteiro + " m, com separador de milhar, ou " + numero.substr(0, separador) +
-                     "," + numero.substr(separador + 1) + " m, com decimais; escreva " + inteiro +
-                     " sem o separador");
+      throw invalida("pode ser " + inteiro + " m, com separador de milhar, ou " +
+                     numero.substr(0, separador) + "," + numero.substr(separador + 1) +
+                     " m, com decimais; escreva " + inteiro + " sem o separador");
     }
   }
   double metros = 0.0;

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "base/Texto.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "base/Texto.h"
 
 namespace tormalis {
 namespace {
@@ -203,7 +203,8 @@ std::string FormatoCsv::Linha(const LinhaCsv& campos) const {
 namespace {
 
 std::string DeUtf16(std::string_view bytes, bool bigEndian) {
-  if (bytes.size() % 2 != 0) throw Erro("O texto em UTF-16 tem um n\xFAmero \xEDmpar de bytes: est\xE1 cortado.");
+  if (bytes.size() % 2 != 0)
+    throw Erro("O texto em UTF-16 tem um n\xFAmero \xEDmpar de bytes: est\xE1 cortado.");
   const auto unidade = [&](std::size_t i) {
     const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
     return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);

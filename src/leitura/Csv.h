@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaximoColunasCsv = 1000;
 struct RegistroCsv {
   std::size_t linha = 0;  // the line it starts on, counted from 1
   LinhaCsv campos;
-  std::string erro;       // Windows-1252; not empty: unreadable, campos empty
+  std::string erro;  // Windows-1252; not empty: unreadable, campos empty
 };
 
 // The separator of a first line: the most frequent of ",", ";", tab and "|"

@@ -102,8 +102,7 @@ PastaDados ExigirPastaDados(const OrigensDados& origens) {
   return r.pasta;
 }
 
-std::optional<std::string> LocalizarAjuda(const OrigensDados& o,
-                                          std::vector<LugarProcurado>* procurados) {
+std::optional<std::string> LocalizarAjuda(const OrigensDados& o, std::vector<LugarProcurado>* procurados) {
   std::vector<LugarProcurado> lugares;
   Acrescentar(lugares, fs::path(o.pastaPrograma) / kArquivoAjuda, "ao lado do programa");
   for (const auto& pasta : Compartilhadas(o)) Acrescentar(lugares, pasta / kArquivoAjuda, "pasta instalada");

@@ -14,9 +14,7 @@ PastaDados::PastaDados(std::string_view caminho) : caminho_(caminho) {
   if (caminho_.empty()) caminho_ = ".";
 }
 
-std::string PastaDados::ComSeparador() const {
-  return caminho_.back() == '/' ? caminho_ : caminho_ + '/';
-}
+std::string PastaDados::ComSeparador() const { return caminho_.back() == '/' ? caminho_ : caminho_ + '/'; }
 
 std::string PastaDados::Arquivo(std::string_view nome) const { return ComSeparador() + std::string(nome); }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leitura/Proveniencia.h"
 
-#include "leitura/TextoVersao.h"
-#include "base/Cp1252.h"
-
 #include <utility>
+
+#include "base/Cp1252.h"
+#include "leitura/TextoVersao.h"
 
 namespace tormalis {
 

@@ -12,9 +12,7 @@
 namespace tormalis {
 
 // Accent classes, in the order in which otherwise equal names sort.
-enum class Acento : uint8_t {
-  Nenhum, Agudo, Grave, Circunflexo, Caron, Anel, Trema, Til, Cedilha, Barra
-};
+enum class Acento : uint8_t { Nenhum, Agudo, Grave, Circunflexo, Caron, Anel, Trema, Til, Cedilha, Barra };
 
 struct Letra {
   const char* base;  // lower case, without accent: "a", "ae"

@@ -15,7 +15,8 @@ namespace tormalis {
 //   Conjunto de redes: Demonstração 1 (sha256 1a2b3c4d5e6f), conjunto de demonstração
 //   Incerteza: faixa provável de 80 % para cada um dos 52 valores (incerteza.txt)
 //   Pasta de dados: /usr/share/tormalis-rs/Dados
-// and the licence in closing lines. A missing data folder is a line of the answer, naming the places looked at.
+// and the licence in closing lines. A missing data folder is a line of the answer, naming the places looked
+// at.
 std::string TextoVersao(const std::string& programa, const OrigensDados& origens);
 
 // "Redes: <set>" for the about box (Windows-1252); empty when the data

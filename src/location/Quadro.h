@@ -9,10 +9,10 @@
 
 namespace tormalis {
 
-inline constexpr double LatMin = 27.0833341605026;    // northern edge
-inline constexpr double LatMax = 33.750001174863;     // southern edge
-inline constexpr double LonMin = 49.69166506035222;   // eastern edge
-inline constexpr double LonMax = 57.641665474977;     // western edge
+inline constexpr double LatMin = 27.0833341605026;   // northern edge
+inline constexpr double LatMax = 33.750001174863;    // southern edge
+inline constexpr double LonMin = 49.69166506035222;  // eastern edge
+inline constexpr double LonMax = 57.641665474977;    // western edge
 
 // Extents used by the pointer lookup (LinhaGrade, ColunaGrade).
 inline constexpr double LinhasGrade = 800.0;

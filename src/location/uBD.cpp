@@ -24,7 +24,9 @@ class Leitor {
 
   std::vector<TLocalidade> Registros() {
     if (imagem_.size() < TamanhoCabecalho)
-      Falhar("falta o cabe\xE7" "alho com o n\xFAmero de registros");
+      Falhar(
+          "falta o cabe\xE7"
+          "alho com o n\xFAmero de registros");
     const size_t quantidade = Byte(1) | (Byte(2) << 8);
     // Room for the records the image can hold, not for what a damaged count
     // claims.
@@ -34,9 +36,10 @@ class Leitor {
       const size_t inicio = TamanhoCabecalho + TamanhoRegistro * i;
       if (imagem_.size() < inicio + TamanhoRegistro)
         Falhar("o registro " + Numero(i, quantidade) + " est\xE1 incompleto");
-      registros.push_back({Campo(inicio + PosicaoNome, CapacidadeNome, "do nome", i, quantidade),
-                           Campo(inicio + PosicaoLatitude, CapacidadeCoordenada, "da latitude", i, quantidade),
-                           Campo(inicio + PosicaoLongitude, CapacidadeCoordenada, "da longitude", i, quantidade)});
+      registros.push_back(
+          {Campo(inicio + PosicaoNome, CapacidadeNome, "do nome", i, quantidade),
+           Campo(inicio + PosicaoLatitude, CapacidadeCoordenada, "da latitude", i, quantidade),
+           Campo(inicio + PosicaoLongitude, CapacidadeCoordenada, "da longitude", i, quantidade)});
     }
     return registros;
   }
@@ -97,8 +100,7 @@ void TBDErosividade::LerImagem(const std::string& imagem, const std::string& cam
 int TBDErosividade::Quantidade() const { return static_cast<int>(registros_.size()); }
 
 void TBDErosividade::ObterLocalidade(uint16_t indice, TLocalidade& registro) const {
-  if (indice >= registros_.size())
-    throw Erro("List index out of bounds (" + IntToStr(indice) + ")");
+  if (indice >= registros_.size()) throw Erro("List index out of bounds (" + IntToStr(indice) + ")");
   registro = registros_[indice];
 }
 
@@ -115,7 +117,8 @@ void EscreverArquivoLocalidades(const std::string& caminho, const std::vector<TL
     const TLocalidade& r = registros[i];
     VerificarCampo(r.Nome, r.Nome.size() <= CapacidadeNome, "um nome", "o m\xE1ximo \xE9 68", i);
     VerificarCampo(r.Latitude, r.Latitude.size() == CapacidadeCoordenada, "uma latitude", "devem ser 9", i);
-    VerificarCampo(r.Longitude, r.Longitude.size() == CapacidadeCoordenada, "uma longitude", "devem ser 9", i);
+    VerificarCampo(r.Longitude, r.Longitude.size() == CapacidadeCoordenada, "uma longitude", "devem ser 9",
+                   i);
     const size_t inicio = TamanhoCabecalho + TamanhoRegistro * i;
     Gravar(imagem, inicio + PosicaoNome, r.Nome);
     Gravar(imagem, inicio + PosicaoLatitude, r.Latitude);

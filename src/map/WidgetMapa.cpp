@@ -3,7 +3,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cmath>
 
 #include "base/Erros.h"
@@ -49,9 +48,7 @@ const QImage& WidgetMapa::ImagemAtual() const {
 
 QImage WidgetMapa::Imagem() const { return ImagemAtual(); }
 
-bool WidgetMapa::ExportarImagem(const QString& arquivo) const {
-  return ImagemAtual().save(arquivo, "BMP");
-}
+bool WidgetMapa::ExportarImagem(const QString& arquivo) const { return ImagemAtual().save(arquivo, "BMP"); }
 
 void WidgetMapa::paintEvent(QPaintEvent*) {
   QPainter pintor(this);

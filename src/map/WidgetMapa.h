@@ -5,12 +5,11 @@
 // again only when the layer stack changes.
 #include <QImage>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
-#include "map_image/DesenhoMapa.h"
 #include "map_core/Mapa.h"
+#include "map_image/DesenhoMapa.h"
 
 namespace tormalis {
 

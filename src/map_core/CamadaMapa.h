@@ -38,8 +38,7 @@ class CamadaMapa {
   // The shapes related to the point; only RelacaoContem is known. An empty or
   // blank expression filters nothing; other expressions are not supported.
   // Both raise Erro.
-  ConjuntoRegistros ProcurarForma(const PontoMapa& ponto, int relacao,
-                                  const std::string& expressao) const;
+  ConjuntoRegistros ProcurarForma(const PontoMapa& ponto, int relacao, const std::string& expressao) const;
 
   uint32_t Cor = CorPadraoCamada;
   EstiloCamada Estilo = EstiloCamada::Preenchida;

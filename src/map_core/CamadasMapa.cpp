@@ -35,8 +35,7 @@ bool ConectaMapa(Mapa& mapa, const std::string& pastaDados) {
     return false;
   }
   mapa.DefinirHabilitado(true);
-  mapa.Layers.Adicionar(
-      NovaCamada(conexao, ConjuntoMunicipios, CorPadraoCamada, EstiloCamada::Preenchida));
+  mapa.Layers.Adicionar(NovaCamada(conexao, ConjuntoMunicipios, CorPadraoCamada, EstiloCamada::Preenchida));
   mapa.Layers.Adicionar(NovaCamada(conexao, ConjuntoLimite, CorLimite, EstiloCamada::Contorno));
   mapa.Layers.Adicionar(NovaCamada(conexao, ConjuntoLagoa, CorLagoa, EstiloCamada::Preenchida));
   return true;
@@ -62,8 +61,7 @@ void AdicionaContornoRelatorio(Mapa& mapa, const std::string& pastaDados) {
   // the folder by itself.
   ConexaoDados conexao;
   conexao.DefinirPasta(pastaDados);
-  mapa.Layers.Adicionar(
-      NovaCamada(conexao, ConjuntoLimite, CorContornoRelatorio, EstiloCamada::Contorno));
+  mapa.Layers.Adicionar(NovaCamada(conexao, ConjuntoLimite, CorContornoRelatorio, EstiloCamada::Contorno));
 }
 
 void RemoveContornoRelatorio(Mapa& mapa) { mapa.Layers.Remover(0); }

@@ -14,8 +14,7 @@ void ColecaoCamadas::Adicionar(std::shared_ptr<CamadaMapa> camada) {
 }
 
 std::size_t ColecaoCamadas::Posicao(int indice) const {
-  if (indice < 0 || indice >= Quantidade())
-    throw Erro("Layer index out of range: " + std::to_string(indice));
+  if (indice < 0 || indice >= Quantidade()) throw Erro("Layer index out of range: " + std::to_string(indice));
   return static_cast<std::size_t>(indice);
 }
 
@@ -26,8 +25,7 @@ void ColecaoCamadas::Remover(int indice) {
 
 int ColecaoCamadas::IndiceDe(const std::string& nomeConjunto) const {
   for (std::size_t i = 0; i < camadas_.size(); ++i)
-    if (camadas_[i]->Conjunto() &&
-        strcasecmp(camadas_[i]->Nome().c_str(), nomeConjunto.c_str()) == 0)
+    if (camadas_[i]->Conjunto() && strcasecmp(camadas_[i]->Nome().c_str(), nomeConjunto.c_str()) == 0)
       return static_cast<int>(i);
   return -1;
 }
@@ -44,8 +42,6 @@ const CamadaMapa* ColecaoCamadas::Item(const std::string& nomeConjunto) const {
 
 CamadaMapa& ColecaoCamadas::operator[](int indice) { return *camadas_[Posicao(indice)]; }
 
-const CamadaMapa& ColecaoCamadas::operator[](int indice) const {
-  return *camadas_[Posicao(indice)];
-}
+const CamadaMapa& ColecaoCamadas::operator[](int indice) const { return *camadas_[Posicao(indice)]; }
 
 }  // namespace tormalis

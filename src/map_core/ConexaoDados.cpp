@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "map_core/MensagensGdal.h"
 #include "base/ImagemArquivo.h"
+#include "map_core/MensagensGdal.h"
 
 namespace tormalis {
 

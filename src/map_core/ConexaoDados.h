@@ -3,11 +3,11 @@
 // A connection to the data folder: the folder is opened as a vector data
 // source with the shapefile driver only, so the folder's other files are
 // left alone, and its datasets are looked up by name.
-#include <gdal_priv.h>
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include <gdal_priv.h>
 
 #include "map_core/ConjuntoDados.h"
 

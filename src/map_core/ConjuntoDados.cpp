@@ -5,9 +5,9 @@
 #include <ogrsf_frmts.h>
 #include <strings.h>
 
-#include "map_core/MensagensGdal.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "map_core/MensagensGdal.h"
 
 namespace tormalis {
 
@@ -44,8 +44,7 @@ bool ConjuntoDados::Contem(const Forma& forma, OGRPoint& ponto) const {
   if (!forma.preparada && OGRHasPreparedGeometrySupport())
     forma.preparada.reset(OGRCreatePreparedGeometry(OGRGeometry::ToHandle(forma.geometria.get())));
   if (forma.preparada)
-    return OGRPreparedGeometryContains(forma.preparada.get(),
-                                       OGRGeometry::ToHandle(&ponto)) != 0;
+    return OGRPreparedGeometryContains(forma.preparada.get(), OGRGeometry::ToHandle(&ponto)) != 0;
   return forma.geometria->Contains(&ponto) != 0;
 }
 
@@ -54,8 +53,8 @@ std::vector<std::size_t> ConjuntoDados::FormasQueContem(double x, double y) cons
   OGRPoint ponto(x, y);
   for (std::size_t i = 0; i < formas_.size(); ++i) {
     const Forma& forma = formas_[i];
-    if (!forma.geometria || x < forma.envelope.MinX || x > forma.envelope.MaxX ||
-        y < forma.envelope.MinY || y > forma.envelope.MaxY)
+    if (!forma.geometria || x < forma.envelope.MinX || x > forma.envelope.MaxX || y < forma.envelope.MinY ||
+        y > forma.envelope.MaxY)
       continue;
     if (Contem(forma, ponto)) achadas.push_back(i);
   }

@@ -3,11 +3,11 @@
 // One dataset of the data folder held in memory: its shapes with their
 // envelopes and its attribute values as Windows-1252 texts. The map reads it
 // once; drawing and every lookup then work without touching the files.
-#include <ogr_geometry.h>
-
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include <ogr_geometry.h>
 
 class OGRLayer;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_core/ConjuntoRegistros.h"
 
-#include "map_core/ConjuntoDados.h"
 #include "base/Erros.h"
+#include "map_core/ConjuntoDados.h"
 
 namespace tormalis {
 

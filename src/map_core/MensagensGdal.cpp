@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_core/MensagensGdal.h"
 
-#include <gdal_priv.h>
-
 #include <mutex>
+
+#include <gdal_priv.h>
 
 #include "base/Cp1252.h"
 #include "base/TextoEcoado.h"

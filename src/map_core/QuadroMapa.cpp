@@ -20,13 +20,9 @@ long double LatitudeParaYExato(long double lat) {
          QuadroYSul;
 }
 
-double LongitudeParaX(double lon) {
-  return static_cast<double>(Round(LongitudeParaXExato(lon)));
-}
+double LongitudeParaX(double lon) { return static_cast<double>(Round(LongitudeParaXExato(lon))); }
 
-double LatitudeParaY(double lat) {
-  return static_cast<double>(Round(LatitudeParaYExato(lat)));
-}
+double LatitudeParaY(double lat) { return static_cast<double>(Round(LatitudeParaYExato(lat))); }
 
 long double XParaLongitude(long double x) {
   return (x - QuadroXLeste) * (static_cast<long double>(QuadroLonOeste) - QuadroLonLeste) /

@@ -24,9 +24,9 @@ inline constexpr int32_t QuadroYSul = 406;
 inline constexpr double QuadroLonOeste = 57.70;
 inline constexpr double QuadroLonLeste = 49.64;
 inline constexpr double QuadroLatNorte = 27.0675;
-inline constexpr double QuadroLatSul =
-    QuadroLatNorte + (QuadroYSul - QuadroYNorte) * (QuadroLonOeste - QuadroLonLeste) /
-                         (QuadroXLeste - QuadroXOeste);
+inline constexpr double QuadroLatSul = QuadroLatNorte + (QuadroYSul - QuadroYNorte) *
+                                                            (QuadroLonOeste - QuadroLonLeste) /
+                                                            (QuadroXLeste - QuadroXOeste);
 
 // Pixel x of a longitude (degrees west), rounded halves to even; not clamped.
 double LongitudeParaX(double lon);

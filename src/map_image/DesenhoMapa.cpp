@@ -34,17 +34,14 @@ void AnexarGeometria(const OGRGeometry& geometria, QPainterPath& areas, QPainter
     case wkbPolygon:
       for (const OGRLinearRing* anel : *geometria.toPolygon()) AnexarLinha(areas, *anel, true);
       break;
-    case wkbLineString:
-      AnexarLinha(linhas, *geometria.toLineString(), false);
-      break;
+    case wkbLineString: AnexarLinha(linhas, *geometria.toLineString(), false); break;
     case wkbMultiPolygon:
     case wkbMultiLineString:
     case wkbGeometryCollection:
       for (const OGRGeometry* parte : *geometria.toGeometryCollection())
         AnexarGeometria(*parte, areas, linhas);
       break;
-    default:
-      break;  // points and curves do not occur in the map's datasets
+    default: break;  // points and curves do not occur in the map's datasets
   }
 }
 

@@ -5,7 +5,6 @@
 // in a pixel is what a click on it finds.
 #include <QColor>
 #include <QImage>
-
 #include <cstdint>
 #include <vector>
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_image/EstiloQgis.h"
 
-#include <charconv>
-
 #include <QColor>
+#include <charconv>
 
 #include "base/FormatoNumero.h"
 #include "map_image/FiguraErosividade.h"
@@ -37,23 +36,26 @@ std::string Valor(double v) {
 
 }  // namespace
 
-std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::string& unidade,
-                            int banda) {
+std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::string& unidade, int banda) {
   std::string itens;
   for (int i = 0; i < kParadas; ++i) {
     const double fracao = static_cast<double>(i) / (kParadas - 1);
     const double valor = minimo + fracao * (maximo - minimo);
     const QColor cor(CorRampa(fracao));
     itens += "          <item alpha=\"255\" value=\"" + Valor(valor) + "\" color=\"" +
-             cor.name().toStdString() + "\" label=\"" + Xml(FormatarNumero(valor, casas, kSeparadoresBrasil)) + "\"/>\n";
+             cor.name().toStdString() + "\" label=\"" +
+             Xml(FormatarNumero(valor, casas, kSeparadoresBrasil)) + "\"/>\n";
   }
   const std::string min = Valor(minimo), max = Valor(maximo);
   return "<!DOCTYPE qgis PUBLIC 'http://mrcc.com/qgis.dtd' 'SYSTEM'>\n"
          "<qgis version=\"3.22.0\" styleCategories=\"AllStyleCategories\">\n"
          "  <pipe>\n"
-         "    <rasterrenderer type=\"singlebandpseudocolor\" band=\"" + std::to_string(banda) +
+         "    <rasterrenderer type=\"singlebandpseudocolor\" band=\"" +
+         std::to_string(banda) +
          "\" opacity=\"1\" alphaBand=\"-1\""
-         " classificationMin=\"" + min + "\" classificationMax=\"" + max + "\" nodataColor=\"\">\n"
+         " classificationMin=\"" +
+         min + "\" classificationMax=\"" + max +
+         "\" nodataColor=\"\">\n"
          "      <rasterTransparency/>\n"
          "      <minMaxOrigin>\n"
          "        <limits>None</limits>\n"
@@ -65,9 +67,10 @@ std::string TextoEstiloQgis(double minimo, double maximo, int casas, const std::
          "      </minMaxOrigin>\n"
          "      <rastershader>\n"
          "        <colorrampshader colorRampType=\"INTERPOLATED\" classificationMode=\"1\" clip=\"0\""
-         " minimumValue=\"" + min + "\" maximumValue=\"" + max + "\" labelPrecision=\"" +
-         std::to_string(casas) + "\">\n" + itens +
-         "          <rampLegendSettings suffix=\" " + Xml(unidade) + "\" prefix=\"\" useContinuousLegend=\"1\""
+         " minimumValue=\"" +
+         min + "\" maximumValue=\"" + max + "\" labelPrecision=\"" + std::to_string(casas) + "\">\n" + itens +
+         "          <rampLegendSettings suffix=\" " + Xml(unidade) +
+         "\" prefix=\"\" useContinuousLegend=\"1\""
          " minimumLabel=\"\" maximumLabel=\"\" orientation=\"2\" direction=\"0\"/>\n"
          "        </colorrampshader>\n"
          "      </rastershader>\n"

@@ -5,31 +5,29 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include <ogr_geometry.h>
 
-#include "cli_raster/BandasSig.h"
-#include "model/Bandas.h"
-#include "map_core/CamadasMapa.h"
-#include "map_core/ConjuntoDados.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/FormatoNumero.h"
+#include "cli_raster/BandasSig.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/ConjuntoDados.h"
 #include "map_core/Mapa.h"
+#include "model/Bandas.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
 
 // Light for little erosivity, dark blue for much (ColorBrewer YlGnBu).
-constexpr std::array<QRgb, 9> kRampa = {
-    qRgb(255, 255, 217), qRgb(237, 248, 177), qRgb(199, 233, 180), qRgb(127, 205, 187),
-    qRgb(65, 182, 196),  qRgb(29, 145, 192),  qRgb(34, 94, 168),   qRgb(37, 52, 148),
-    qRgb(8, 29, 88)};
+constexpr std::array<QRgb, 9> kRampa = {qRgb(255, 255, 217), qRgb(237, 248, 177), qRgb(199, 233, 180),
+                                        qRgb(127, 205, 187), qRgb(65, 182, 196),  qRgb(29, 145, 192),
+                                        qRgb(34, 94, 168),   qRgb(37, 52, 148),   qRgb(8, 29, 88)};
 constexpr int kLarguraLegenda = 210;
 constexpr int kLarguraBarra = 24;
 constexpr int kMarcas = 6;
@@ -37,8 +35,10 @@ constexpr int kMarcas = 6;
 void AnexarAnel(const OGRLinearRing& anel, const Geotransformacao& gt, QPainterPath& caminho) {
   for (int i = 0; i < anel.getNumPoints(); ++i) {
     const QPointF p((anel.getX(i) - gt[0]) / gt[1], (anel.getY(i) - gt[3]) / gt[5]);
-    if (i == 0) caminho.moveTo(p);
-    else caminho.lineTo(p);
+    if (i == 0)
+      caminho.moveTo(p);
+    else
+      caminho.lineTo(p);
   }
   caminho.closeSubpath();
 }
@@ -102,8 +102,8 @@ void FaixaFigura(const std::vector<float>& valores, const OpcoesFigura& opcoes, 
   }
 }
 
-QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores,
-                                 int indiceBanda, Mapa& mapa, const OpcoesFigura& opcoes) {
+QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores, int indiceBanda,
+                                 Mapa& mapa, const OpcoesFigura& opcoes) {
   const Grandeza& g = GrandezaDaBanda(indiceBanda);
   double minimo = 0.0, maximo = 0.0;
   FaixaFigura(valores, opcoes, minimo, maximo);
@@ -128,7 +128,8 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
   pintor.setPen(Qt::black);
   pintor.setFont(Fonte(18, true));
   pintor.drawText(QRect(kMargemFigura, kMargemFigura, largura - 2 * kMargemFigura, kAlturaTitulo),
-                  Qt::AlignLeft | Qt::AlignVCenter, ParaQString(TituloBanda(indiceBanda) + opcoes.sufixoTitulo));
+                  Qt::AlignLeft | Qt::AlignVCenter,
+                  ParaQString(TituloBanda(indiceBanda) + opcoes.sufixoTitulo));
 
   const QPoint origem(kMargemFigura, kMargemFigura + kAlturaTitulo);
   pintor.drawImage(origem, celulas);
@@ -158,8 +159,8 @@ QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<flo
     pintor.drawLine(xBarra + kLarguraBarra, y, xBarra + kLarguraBarra + 5, y);
     pintor.drawText(QRect(xBarra + kLarguraBarra + 8, y - 10, kLarguraLegenda, 20),
                     Qt::AlignLeft | Qt::AlignVCenter,
-                    QString::fromStdString(FormatarNumero(minimo + fracao * (maximo - minimo), g.casas,
-                                                          kSeparadoresBrasil)));
+                    QString::fromStdString(
+                        FormatarNumero(minimo + fracao * (maximo - minimo), g.casas, kSeparadoresBrasil)));
   }
   if (rodape != 0) {
     pintor.setFont(Fonte(11));

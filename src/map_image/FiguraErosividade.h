@@ -5,7 +5,6 @@
 // legend with the ramp, its values, the title and the unit. Needs a Qt
 // application object for the fonts.
 #include <QImage>
-
 #include <string>
 #include <vector>
 
@@ -37,8 +36,8 @@ struct OpcoesFigura {
 
 inline constexpr int kAlturaRodape = 24;
 
-QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores,
-                                 int indiceBanda, Mapa& mapa, const OpcoesFigura& opcoes = {});
+QImage DesenharFiguraErosividade(const GradeEstado& grade, const std::vector<float>& valores, int indiceBanda,
+                                 Mapa& mapa, const OpcoesFigura& opcoes = {});
 
 // The range the picture of these values uses: the given one or the values' own.
 void FaixaFigura(const std::vector<float>& valores, const OpcoesFigura& opcoes, double& minimo,

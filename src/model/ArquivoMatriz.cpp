@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ConversaoReal.h"
 #include "base/GravacaoAtomica.h"
 #include "base/Plataforma.h"
-#include "base/ConversaoReal.h"
 
 namespace tormalis {
 namespace {
@@ -23,8 +23,8 @@ constexpr unsigned char kFimDeArquivo = 26;
 constexpr int64_t kElementosSempreAceitos = 4096;
 
 constexpr int kMaxDigitosCurtos = 15;
-constexpr double kPotenciasDeDez[kMaxDigitosCurtos + 1] = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPotenciasDeDez[kMaxDigitosCurtos + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 bool Separador(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -36,8 +36,7 @@ std::string Dimensoes(int64_t linhas, int64_t colunas) {
 
 ArquivoMatriz::ArquivoMatriz(std::string imagem) : imagem_(std::move(imagem)) {
   const void* marca = std::memchr(imagem_.data(), kFimDeArquivo, imagem_.size());
-  fim_ = marca ? static_cast<size_t>(static_cast<const char*>(marca) - imagem_.data())
-               : imagem_.size();
+  fim_ = marca ? static_cast<size_t>(static_cast<const char*>(marca) - imagem_.data()) : imagem_.size();
 }
 
 double ArquivoMatriz::LerNumero() {
@@ -95,8 +94,7 @@ double ArquivoMatriz::LerNumero() {
   const std::string_view texto(dados + inicio, pos - inicio);
   double valor = 0.0;
   const auto [fimNumero, erro] = LerReal(texto.data(), texto.data() + texto.size(), valor);
-  if (erro == std::errc() && fimNumero == texto.data() + texto.size() && std::isfinite(valor))
-    return valor;
+  if (erro == std::errc() && fimNumero == texto.data() + texto.size() && std::isfinite(valor)) return valor;
   try {
     return StrToFloat(texto);
   } catch (const EConversao&) {
@@ -106,17 +104,13 @@ double ArquivoMatriz::LerNumero() {
   }
 }
 
-std::string ArquivoMatriz::UltimoTexto() const {
-  return imagem_.substr(inicioTexto_, pos_ - inicioTexto_);
-}
+std::string ArquivoMatriz::UltimoTexto() const { return imagem_.substr(inicioTexto_, pos_ - inicioTexto_); }
 
 int32_t ArquivoMatriz::LerTamanho() {
   // Counts are truncated toward zero (2.7 gives 2, -0.5 gives 0).
   const double valor = std::trunc(LerNumero());
-  if (valor < 0)
-    throw EMatrizInvalida(linha_, "tamanho negativo '" + UltimoTexto() + "'");
-  if (valor > INT32_MAX)
-    throw EMatrizInvalida(linha_, "tamanho fora do intervalo '" + UltimoTexto() + "'");
+  if (valor < 0) throw EMatrizInvalida(linha_, "tamanho negativo '" + UltimoTexto() + "'");
+  if (valor > INT32_MAX) throw EMatrizInvalida(linha_, "tamanho fora do intervalo '" + UltimoTexto() + "'");
   return static_cast<int32_t>(valor);
 }
 
@@ -134,12 +128,12 @@ TMatriz& ArquivoMatriz::LerMatriz(TMatriz& M) {
   // damage, and allocating it could exhaust the memory.
   const int64_t capacidade = std::max<int64_t>(static_cast<int64_t>(fim_), kElementosSempreAceitos);
   if (linhas > capacidade || int64_t{linhas} * colunas > capacidade)
-    throw EMatrizInvalida(linhaCabecalho, "tamanho " + Dimensoes(linhas, colunas) +
-                                              " maior do que o arquivo comporta");
+    throw EMatrizInvalida(linhaCabecalho,
+                          "tamanho " + Dimensoes(linhas, colunas) + " maior do que o arquivo comporta");
   M.DefinirTamanho(linhas, colunas);
   // The values of a matrix of several rows and columns may lie all on one
-  // line, one per line, or one row of the matrix per line; any other layout means a value missing or added in a
-  // row, which would shift every value after it into the wrong place.
+  // line, one per line, or one row of the matrix per line; any other layout means a value missing or added in
+  // a row, which would shift every value after it into the wrong place.
   bool todosNumaLinha = true, umPorLinha = true, linhaPorLinha = true;
   int primeira = -1, anterior = -1, inicioLinha = -1, quebra = 0;
   for (auto& linha : M.Elementos) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/Erros.h"
 #include "base/Plataforma.h"
+#include "model/Erros.h"
 #include "model/TabelaErosividade.h"
 #include "model/UnMatlab.h"
 
@@ -42,7 +42,9 @@ constexpr double kMaiorEscalada = 1e300;
 AvaliadorCompilado::AvaliadorCompilado(const std::vector<TRedeNeura>& redes, Nucleo nucleo)
     : nucleo_(nucleo), funcao_(vetorial::FuncaoDoNucleo(nucleo)) {
   if (nucleo != Nucleo::Escalar && !funcao_)
-    throw Erro(std::string("O processador n\xE3o executa o n\xFA" "cleo ") + NomeNucleo(nucleo) + ".");
+    throw Erro(std::string("O processador n\xE3o executa o n\xFA"
+                           "cleo ") +
+               NomeNucleo(nucleo) + ".");
   for (std::size_t i = 0; i < redes.size(); ++i) {
     const TRedeNeura& r = redes[i];
     try {
@@ -113,8 +115,7 @@ AvaliadorCompilado::AvaliadorCompilado(const std::vector<TRedeNeura>& redes, Nuc
   }
 }
 
-bool AvaliadorCompilado::AvaliarEscalar(const Rede& r, const EntradasBloco& entradas,
-                                        double* y) const {
+bool AvaliadorCompilado::AvaliarEscalar(const Rede& r, const EntradasBloco& entradas, double* y) const {
   const std::size_t n = entradas.Tamanho();
   const double* v = valores_.data();
   // Gathers z * 0 of every scaled input and hidden sum: 0 unless one of
@@ -139,8 +140,8 @@ bool AvaliadorCompilado::AvaliarEscalar(const Rede& r, const EntradasBloco& entr
 
   // One layer: saida[j] = tansig(sum_k W[j][k] x[k] + b[j]), the sum from
   // k = 0 up, starting at 0.0, the bias added last.
-  auto camada = [n, &soma](const double* w, const double* b, int linhas, int colunas,
-                           const double* xs, double* ys) {
+  auto camada = [n, &soma](const double* w, const double* b, int linhas, int colunas, const double* xs,
+                           double* ys) {
     for (int j = 0; j < linhas; ++j) {
       double* s = ys + static_cast<std::size_t>(j) * n;
       std::fill(s, s + n, 0.0);
@@ -184,8 +185,7 @@ double AvaliadorCompilado::AvaliarVerificado(const Rede& r, double latitude, dou
     e = VerificarResultado(e * 2.0);
     pn[k] = VerificarResultado(Dividir(e, r.faixap[k]) - 1.0);
   }
-  auto camada = [](const double* w, const double* b, int linhas, int colunas, const double* xs,
-                   double* ys) {
+  auto camada = [](const double* w, const double* b, int linhas, int colunas, const double* xs, double* ys) {
     for (int j = 0; j < linhas; ++j) {
       double s = 0.0;
       for (int k = 0; k < colunas; ++k)
@@ -215,10 +215,9 @@ void AvaliadorCompilado::AvaliarBloco(int rede, const EntradasBloco& entradas,
     throw Erro("Bloco de entradas com tamanhos diferentes.");
   if (n == 0) return;
   const vetorial::RedeVetorial& v = vetoriais_[i];
-  const bool certo =
-      v.s1 > 0 ? funcao_(v, entradas.latitude.data(), entradas.longitude.data(),
-                         entradas.altitude.data(), saida.data(), n)
-               : AvaliarEscalar(r, entradas, saida.data());
+  const bool certo = v.s1 > 0 ? funcao_(v, entradas.latitude.data(), entradas.longitude.data(),
+                                        entradas.altitude.data(), saida.data(), n)
+                              : AvaliarEscalar(r, entradas, saida.data());
   if (certo) return;
   // Something overflowed: point by point, every step checked, so that the
   // first point that fails raises what Avaliar raises.
@@ -226,8 +225,7 @@ void AvaliadorCompilado::AvaliarBloco(int rede, const EntradasBloco& entradas,
     saida[p] = AvaliarVerificado(r, entradas.latitude[p], entradas.longitude[p], entradas.altitude[p]);
 }
 
-double AvaliadorCompilado::Avaliar(int rede, double latitude, double longitude,
-                                   double altitude) const {
+double AvaliadorCompilado::Avaliar(int rede, double latitude, double longitude, double altitude) const {
   double saida = 0.0;
   AvaliarBloco(rede, {{&latitude, 1}, {&longitude, 1}, {&altitude, 1}}, {&saida, 1});
   return saida;

@@ -32,8 +32,7 @@ class AvaliadorCompilado {
   // its scaling limits, which must differ (EPontoFlutuante otherwise, as the
   // first evaluation would raise). `nucleo` must be one this processor runs
   // (NucleosDisponiveis); by default the widest.
-  explicit AvaliadorCompilado(const std::vector<TRedeNeura>& redes,
-                              Nucleo nucleo = MelhorNucleo());
+  explicit AvaliadorCompilado(const std::vector<TRedeNeura>& redes, Nucleo nucleo = MelhorNucleo());
 
   // The kernels' packing points into the evaluator's own arrays: it moves but
   // is not copied.

@@ -25,8 +25,8 @@ inline constexpr std::array<Grandeza, 4> Grandezas = {{
 // Row names of the values table (Windows-1252), January first, then the
 // annual row: the report's rows, the command line's and the window's tables.
 inline constexpr std::array<const char*, 13> NomesMeses = {
-    "Janeiro", "Fevereiro", "Mar\xE7o",   "Abril",    "Maio",     "Junho", "Julho",
-    "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
+    "Janeiro", "Fevereiro", "Mar\xE7o", "Abril",    "Maio",     "Junho", "Julho",
+    "Agosto",  "Setembro",  "Outubro",  "Novembro", "Dezembro", "Anual"};
 
 // Month abbreviations of column names, January first, then the annual sum.
 inline constexpr std::array<const char*, 13> AbreviaturasMeses = {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "model/ArquivoMatriz.h"
-#include "model/Erros.h"
 #include "base/ImagemArquivo.h"
 #include "base/MotivoSistema.h"
+#include "model/ArquivoMatriz.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -28,8 +28,8 @@ FalhaCarga Falha(const std::string& arquivo, int rede, std::string_view membro, 
 std::optional<ArquivoMatriz> Abrir(const std::string& pasta, const std::string& arquivo,
                                    std::string_view membro, std::vector<FalhaCarga>& falhas) {
   try {
-    return ArquivoMatriz(LerImagemArquivo(pasta + arquivo, membro.empty() ? kMaximoArquivoGrade
-                                                                          : kMaximoArquivoRedes));
+    return ArquivoMatriz(
+        LerImagemArquivo(pasta + arquivo, membro.empty() ? kMaximoArquivoGrade : kMaximoArquivoRedes));
   } catch (const EArquivoImproprio& e) {
     falhas.push_back(Falha(arquivo, -1, membro, 0, "o arquivo " + e.Motivo()));
     return std::nullopt;
@@ -44,8 +44,8 @@ std::optional<ArquivoMatriz> Abrir(const std::string& pasta, const std::string& 
 
 // Reads one matrix; false after recording a failure that stops the loading.
 // The first read that meets the end of the file is recorded without stopping.
-bool Ler(ArquivoMatriz& arq, TMatriz& m, const std::string& arquivo, int rede,
-         std::string_view membro, bool& fimAnotado, std::vector<FalhaCarga>& falhas) {
+bool Ler(ArquivoMatriz& arq, TMatriz& m, const std::string& arquivo, int rede, std::string_view membro,
+         bool& fimAnotado, std::vector<FalhaCarga>& falhas) {
   try {
     arq.LerMatriz(m);
   } catch (const EMatrizInvalida& e) {
@@ -97,8 +97,7 @@ ConjuntoRedes CarregarRedes(const std::string& pastaDados) {
     if (!arq) return conjunto;
     bool fimAnotado = false;
     for (int j = 0; j < kNumRedes; ++j)
-      if (!Ler(*arq, conjunto.Redes[j].Membro(membro), arquivo, j, nome, fimAnotado, falhas))
-        return conjunto;
+      if (!Ler(*arq, conjunto.Redes[j].Membro(membro), arquivo, j, nome, fimAnotado, falhas)) return conjunto;
     if (!SemSobra(*arq, arquivo, falhas)) return conjunto;
   }
 

@@ -11,11 +11,11 @@ namespace tormalis {
 
 // One problem met while loading, kept for the user to see at start-up.
 struct FalhaCarga {
-  std::string arquivo;  // file name inside the data folder, e.g. "b2.txt"
-  int rede = -1;        // network number 0..47; -1 when not about one network
-  std::string membro;   // "W1" ... "maxt"; empty for the grid
-  int linha = 0;        // line counted from 1; 0 when not about one line
-  std::string motivo;   // what was found, with the offending text
+  std::string arquivo;      // file name inside the data folder, e.g. "b2.txt"
+  int rede = -1;            // network number 0..47; -1 when not about one network
+  std::string membro;       // "W1" ... "maxt"; empty for the grid
+  int linha = 0;            // line counted from 1; 0 when not about one line
+  std::string motivo;       // what was found, with the offending text
   bool interrompeu = true;  // the loading stopped here
 
   // One Portuguese line (Windows-1252) for the user.
@@ -24,8 +24,7 @@ struct FalhaCarga {
 
 // The heading of the loading record, as the window's start-up warning and
 // the command line's error show it.
-inline constexpr const char* kCabecalhoFalhasCarga =
-    "A pasta de dados n\xE3o foi carregada por inteiro:";
+inline constexpr const char* kCabecalhoFalhasCarga = "A pasta de dados n\xE3o foi carregada por inteiro:";
 
 struct ConjuntoRedes {
   std::vector<TRedeNeura> Redes;  // always 48 networks

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/Erros.h"
 #include "base/ImagemArquivo.h"
-#include "base/Texto.h"
 #include "base/MotivoSistema.h"
+#include "base/Texto.h"
+#include "model/Erros.h"
 #include "model/Sha256.h"
 #include "model/UnRedeNeura.h"
 
@@ -78,7 +78,8 @@ void LerIdentidade(const std::string& pastaDados, IdentidadeRedes& id) {
     if (linha.empty() || linha.front() == '#') continue;
     const size_t igual = linha.find('=');
     const auto danificado = [&](const std::string& motivo) {
-      id.aviso = "o arquivo " + kArquivo + " est\xE1 danificado: linha " + std::to_string(numero) + ", " + motivo;
+      id.aviso =
+          "o arquivo " + kArquivo + " est\xE1 danificado: linha " + std::to_string(numero) + ", " + motivo;
     };
     if (igual == std::string_view::npos) return danificado("falta o sinal =");
     const std::string_view chave = SemBrancos(linha.substr(0, igual));
@@ -101,8 +102,8 @@ void LerIdentidade(const std::string& pastaDados, IdentidadeRedes& id) {
     return;
   }
   if (soma != id.soma) {
-    id.aviso = "o arquivo " + kArquivo + " descreve outras redes (\"" + nome + "\", sha256 " + soma.substr(0, 12) +
-               "); as redes desta pasta foram trocadas";
+    id.aviso = "o arquivo " + kArquivo + " descreve outras redes (\"" + nome + "\", sha256 " +
+               soma.substr(0, 12) + "); as redes desta pasta foram trocadas";
     return;
   }
   id.nome = nome;
@@ -161,9 +162,9 @@ std::string TextoIdentidadeRedes(const std::string& nome, bool demonstracao, con
   return "# Identidade do conjunto de redes neurais desta pasta (W1.txt ... maxt.txt).\r\n"
          "# sha256: de W1, W2, W3, b1, b2, b3, minp, maxp, mint e maxt, um ap\xF3s o outro.\r\n"
          "# Se as redes forem trocadas, o programa deixa de usar este nome.\r\n"
-         "nome=" + nome + "\r\n" +
-         "demonstracao=" + (demonstracao ? "sim" : "n\xE3o") + "\r\n" +
-         "sha256=" + soma + "\r\n";
+         "nome=" +
+         nome + "\r\n" + "demonstracao=" + (demonstracao ? "sim" : "n\xE3o") + "\r\n" + "sha256=" + soma +
+         "\r\n";
 }
 
 const char* VersaoPrograma() { return TORMALIS_VERSAO; }

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "base/ConversaoReal.h"
-#include "model/Erros.h"
 #include "base/ImagemArquivo.h"
 #include "base/MotivoSistema.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -65,24 +65,29 @@ int Indice(std::string_view grandeza, std::string_view mes) {
 
 std::string TextoIncertezaRedes(const IncertezaRedes& inc) {
   if (!SomaValida(inc.soma)) throw Erro("the checksum must be 64 lowercase hex digits");
-  if (inc.metodo.empty() || inc.metodo.find_first_of("\r\n") != std::string::npos || inc.nivel < 10 || inc.nivel > 99)
+  if (inc.metodo.empty() || inc.metodo.find_first_of("\r\n") != std::string::npos || inc.nivel < 10 ||
+      inc.nivel > 99)
     throw Erro("the method must be one line");
   std::string texto =
       "# Incerteza dos 52 valores do conjunto de redes desta pasta: para cada valor,\r\n"
       "# a faixa central da raz\xE3o medido / estimado (o valor vezes a raz\xE3o inferior\r\n"
-      "# at\xE9 o valor vezes a superior) e quantas compara\xE7\xF5" "es a sustentam.\r\n"
+      "# at\xE9 o valor vezes a superior) e quantas compara\xE7\xF5"
+      "es a sustentam.\r\n"
       "# Vale s\xF3 para as redes cujo sha256 est\xE1 abaixo; com outras redes o programa\r\n"
       "# ignora este arquivo e diz que a incerteza n\xE3o foi informada.\r\n"
-      "sha256=" + inc.soma + "\r\n" +
-      "nivel=" + std::to_string(inc.nivel) + "\r\n" + "metodo=" + inc.metodo + "\r\n" +
+      "sha256=" +
+      inc.soma + "\r\n" + "nivel=" + std::to_string(inc.nivel) + "\r\n" + "metodo=" + inc.metodo + "\r\n" +
       "# grandeza;mes;razao_inferior;razao_superior;comparacoes\r\n";
   for (size_t i = 0; i < 52; ++i) {
     const FaixaRazao& f = inc.faixas[i];
     // Four decimals: a smaller ratio would be written as zero, which no reader takes.
-    if (!(f.inferior >= 0.0001) || !(f.superior >= f.inferior) || !(f.superior <= kMaiorRazao) || f.comparacoes < 1)
-      throw Erro("value " + std::to_string(i) + ": the ratios must be positive, lower first, and rest on comparisons");
-    texto += std::string(kGrandezas[i % 4]) + ";" + (i < 48 ? std::to_string(i / 4 + 1) : std::string("ano")) +
-             ";" + Razao(f.inferior) + ";" + Razao(f.superior) + ";" + std::to_string(f.comparacoes) + "\r\n";
+    if (!(f.inferior >= 0.0001) || !(f.superior >= f.inferior) || !(f.superior <= kMaiorRazao) ||
+        f.comparacoes < 1)
+      throw Erro("value " + std::to_string(i) +
+                 ": the ratios must be positive, lower first, and rest on comparisons");
+    texto += std::string(kGrandezas[i % 4]) + ";" +
+             (i < 48 ? std::to_string(i / 4 + 1) : std::string("ano")) + ";" + Razao(f.inferior) + ";" +
+             Razao(f.superior) + ";" + std::to_string(f.comparacoes) + "\r\n";
   }
   return texto;
 }
@@ -102,7 +107,8 @@ IncertezaRedes LerTextoIncerteza(std::string_view texto) {
     };
     const size_t igual = linha.find('=');
     if (igual != std::string_view::npos) {
-      const std::string_view chave = SemBrancos(linha.substr(0, igual)), valor = SemBrancos(linha.substr(igual + 1));
+      const std::string_view chave = SemBrancos(linha.substr(0, igual)),
+                             valor = SemBrancos(linha.substr(igual + 1));
       if (chave == "sha256") {
         if (!SomaValida(valor)) throw erro("sha256 deve ter 64 algarismos hexadecimais min\xFAsculos");
         inc.soma = valor;
@@ -133,9 +139,13 @@ IncertezaRedes LerTextoIncerteza(std::string_view texto) {
     real(inferior, f.inferior);
     real(superior, f.superior);
     if (f.inferior > f.superior) throw erro("raz\xE3o inferior maior que a superior");
-    if (comparacoes.empty() || comparacoes.size() > 6 || comparacoes.find_first_not_of("0123456789") != std::string_view::npos ||
-        comparacoes == "0" || comparacoes.front() == '0')
-      throw erro("n\xFAmero de compara\xE7\xF5" "es inv\xE1lido: " + std::string(comparacoes));
+    if (comparacoes.empty() || comparacoes.size() > 6 ||
+        comparacoes.find_first_not_of("0123456789") != std::string_view::npos || comparacoes == "0" ||
+        comparacoes.front() == '0')
+      throw erro(
+          "n\xFAmero de compara\xE7\xF5"
+          "es inv\xE1lido: " +
+          std::string(comparacoes));
     for (const char c : comparacoes) f.comparacoes = 10 * f.comparacoes + (c - '0');
     inc.faixas[i] = f;
     visto[i] = true;
@@ -160,8 +170,8 @@ IncertezaRedes IncertezaDaPasta(const std::string& pastaDados, const std::string
   try {
     IncertezaRedes inc = LerTextoIncerteza(LerImagemArquivo(caminho, kTamanhoMaximo));
     if (inc.soma != somaConjunto) {
-      semFaixa.aviso = std::string(kSemIncerteza) + " (o arquivo " + arquivo + " \xE9 de outras redes, sha256 " +
-                       inc.soma.substr(0, 12) + ", e foi ignorado)";
+      semFaixa.aviso = std::string(kSemIncerteza) + " (o arquivo " + arquivo +
+                       " \xE9 de outras redes, sha256 " + inc.soma.substr(0, 12) + ", e foi ignorado)";
       return semFaixa;
     }
     return inc;
@@ -171,7 +181,8 @@ IncertezaRedes IncertezaDaPasta(const std::string& pastaDados, const std::string
     semFaixa.aviso = std::string(kSemIncerteza) + " (n\xE3o foi poss\xEDvel ler o arquivo " + arquivo + ": " +
                      MotivoSistema(e.Codigo()) + ")";
   } catch (const Erro& e) {
-    semFaixa.aviso = std::string(kSemIncerteza) + " (o arquivo " + arquivo + " est\xE1 danificado: " + e.what() + ")";
+    semFaixa.aviso =
+        std::string(kSemIncerteza) + " (o arquivo " + arquivo + " est\xE1 danificado: " + e.what() + ")";
   }
   return semFaixa;
 }

@@ -27,9 +27,9 @@ struct FaixaRazao {
 
 struct IncertezaRedes {
   bool presente = false;
-  int nivel = 0;            // nominal coverage in percent (80)
-  std::string soma;         // the set's checksum the file was made for
-  std::string metodo;       // how the intervals were made (Windows-1252)
+  int nivel = 0;                        // nominal coverage in percent (80)
+  std::string soma;                     // the set's checksum the file was made for
+  std::string metodo;                   // how the intervals were made (Windows-1252)
   std::array<FaixaRazao, 52> faixas{};  // in the order of TabelaErosividade
   // Why there are no intervals (Windows-1252), empty when there are: always
   // starts with kSemIncerteza.

@@ -93,8 +93,7 @@ template <int W>
 // comparisons, whose masks cost more than the multiply-adds.)
 template <int W, int K>
 [[gnu::always_inline]] inline void Passo(const RedeVetorial& r, const double* lat, const double* lon,
-                                         const double* alt, double* saida,
-                                         typename Vetor<W>::D& soma) {
+                                         const double* alt, double* saida, typename Vetor<W>::D& soma) {
   using D = typename Vetor<W>::D;
   D x0[K], x1[K], x2[K];
   for (int u = 0; u < K; ++u) {
@@ -141,9 +140,8 @@ template <int W, int K>
 }
 
 template <int W, int K>
-[[gnu::always_inline]] inline bool Avaliar(const RedeVetorial& r, const double* lat,
-                                           const double* lon, const double* alt, double* saida,
-                                           std::size_t n) {
+[[gnu::always_inline]] inline bool Avaliar(const RedeVetorial& r, const double* lat, const double* lon,
+                                           const double* alt, double* saida, std::size_t n) {
   using D = typename Vetor<W>::D;
   constexpr std::size_t kPasso = static_cast<std::size_t>(W) * K;
   D soma{};
@@ -169,15 +167,13 @@ template <int W, int K>
 }
 
 #ifdef TORMALIS_X86
-[[gnu::target("avx512f,fma")]] bool AvaliarAvx512(const RedeVetorial& r, const double* lat,
-                                                  const double* lon, const double* alt,
-                                                  double* saida, std::size_t n) {
+[[gnu::target("avx512f,fma")]] bool AvaliarAvx512(const RedeVetorial& r, const double* lat, const double* lon,
+                                                  const double* alt, double* saida, std::size_t n) {
   return Avaliar<8, 4>(r, lat, lon, alt, saida, n);
 }
 
-[[gnu::target("avx2,fma")]] bool AvaliarAvx2(const RedeVetorial& r, const double* lat,
-                                             const double* lon, const double* alt, double* saida,
-                                             std::size_t n) {
+[[gnu::target("avx2,fma")]] bool AvaliarAvx2(const RedeVetorial& r, const double* lat, const double* lon,
+                                             const double* alt, double* saida, std::size_t n) {
   return Avaliar<4, 8>(r, lat, lon, alt, saida, n);
 }
 #endif

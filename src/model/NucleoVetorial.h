@@ -47,9 +47,8 @@ struct RedeVetorial {
 // The network's output for n points into saida. Returns false when a hidden
 // layer's sum or an output was not finite: the block must then be evaluated
 // again by the checked path, which raises the error.
-using FuncaoNucleo = bool (*)(const RedeVetorial& rede, const double* latitude,
-                              const double* longitude, const double* altitude, double* saida,
-                              std::size_t n);
+using FuncaoNucleo = bool (*)(const RedeVetorial& rede, const double* latitude, const double* longitude,
+                              const double* altitude, double* saida, std::size_t n);
 
 // The kernel of a vector Nucleo; nullptr for Escalar or one this processor lacks.
 FuncaoNucleo FuncaoDoNucleo(Nucleo nucleo);

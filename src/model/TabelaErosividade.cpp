@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/Erros.h"
 #include "base/Plataforma.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -15,7 +15,7 @@ constexpr size_t kRedes = kNumRedes;
 constexpr size_t kGrandezas = 4;
 
 // As the user meets them in the window's tabs and the tool's columns.
-constexpr const char* kMeses[] = {"janeiro", "fevereiro", "mar\xE7o", "abril",    "maio",    "junho",
+constexpr const char* kMeses[] = {"janeiro", "fevereiro", "mar\xE7o", "abril",   "maio",     "junho",
                                   "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 constexpr const char* kTitulosGrandezas[] = {"KE>25 (F)", "KE>25 (W&M)", "EI30 (F)", "EI30 (W&M)"};
 
@@ -37,17 +37,19 @@ double ValorDeSaida(double valor, const std::string& quem) {
   for (char* c = texto; *c; ++c)
     if (*c == '.') *c = ',';
   throw EPontoFlutuante(quem + "valor " + texto +
-                        " fora do alcance das sa\xED" "das (finito, at\xE9 3,4e+38 em m\xF3" "dulo)");
+                        " fora do alcance das sa\xED"
+                        "das (finito, at\xE9 3,4e+38 em m\xF3"
+                        "dulo)");
 }
 
-void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
-                             int32_t altitude, const std::vector<TRedeNeura>& redes,
-                             const TConsulta& avaliador, TabelaErosividade& tabela) {
+void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude, int32_t altitude,
+                             const std::vector<TRedeNeura>& redes, const TConsulta& avaliador,
+                             TabelaErosividade& tabela) {
   tabela.fill(0.0);
   if (altitude == kAltitudeSemDados) return;
   if (redes.size() < kRedes)
-    throw ERedeMalFormada("Conjunto de " + std::to_string(redes.size()) +
-                          " redes, esperado " + std::to_string(kRedes) + ".");
+    throw ERedeMalFormada("Conjunto de " + std::to_string(redes.size()) + " redes, esperado " +
+                          std::to_string(kRedes) + ".");
 
   for (size_t i = 0; i < kRedes; ++i) {
     try {
@@ -61,8 +63,7 @@ void CalcularErosividadeRede(const std::string& latitude, const std::string& lon
   // Summed aside so that an overflow leaves the annual entries at zero.
   std::array<double, kGrandezas> anual{};
   for (size_t i = 0; i < kRedes; ++i)
-    anual[i % kGrandezas] =
-        ValorDeSaida(anual[i % kGrandezas] + tabela[i], NomeSomaAnual(i % kGrandezas));
+    anual[i % kGrandezas] = ValorDeSaida(anual[i % kGrandezas] + tabela[i], NomeSomaAnual(i % kGrandezas));
   std::copy(anual.begin(), anual.end(), tabela.begin() + kRedes);
 }
 

@@ -38,8 +38,8 @@ double ValorDeSaida(double valor, const std::string& quem);
 // caller with the network named ("Rede 12 (abril, KE>25 (F)): ..."), of the
 // same type: a misfit network, a floating-point error, or a value that is
 // not finite or beyond kMaximoValor.
-void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
-                             int32_t altitude, const std::vector<TRedeNeura>& redes,
-                             const TConsulta& avaliador, TabelaErosividade& tabela);
+void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude, int32_t altitude,
+                             const std::vector<TRedeNeura>& redes, const TConsulta& avaliador,
+                             TabelaErosividade& tabela);
 
 }  // namespace tormalis

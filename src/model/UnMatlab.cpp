@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/Erros.h"
 #include "base/Plataforma.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -16,8 +16,7 @@ void ExigirLimites(const TMatriz& valores, const TMatriz& limites, const char* f
   bool cobre = limites.NumLinhas() >= valores.NumLinhas();
   for (size_t i = 0; cobre && i < valores.Elementos.size(); ++i)
     cobre = limites.Elementos[i].size() >= valores.Elementos[i].size();
-  if (!cobre)
-    throw Erro(std::string(funcao) + ": matriz de limites menor que a matriz de valores.");
+  if (!cobre) throw Erro(std::string(funcao) + ": matriz de limites menor que a matriz de valores.");
 }
 
 TMatriz MesmoTamanho(const TMatriz& m) {
@@ -35,8 +34,7 @@ const TMatriz& purelin(const TMatriz& N) { return N; }
 TMatriz tansig(const TMatriz& N) {
   TMatriz a = MesmoTamanho(N);
   for (size_t i = 0; i < N.Elementos.size(); ++i)
-    for (size_t j = 0; j < N.Elementos[i].size(); ++j)
-      a.Elementos[i][j] = TansigElemento(N.Elementos[i][j]);
+    for (size_t j = 0; j < N.Elementos[i].size(); ++j) a.Elementos[i][j] = TansigElemento(N.Elementos[i][j]);
   return a;
 }
 
@@ -71,4 +69,3 @@ TMatriz postmnmx(const TMatriz& S, const TMatriz& Mn, const TMatriz& Mx) {
 }
 
 }  // namespace tormalis
-

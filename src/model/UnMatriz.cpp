@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/UnMatriz.h"
 
-#include "model/Erros.h"
 #include "base/Plataforma.h"
+#include "model/Erros.h"
 
 namespace tormalis {
 

@@ -30,19 +30,17 @@ std::string Dimensao(int32_t linhas, int32_t colunas) {
 }
 
 void ExigirRetangular(std::string_view membro, const TMatriz& m) {
-  if (!m.Retangular())
-    throw ERedeMalFormada(std::string(membro) + " tem linhas de comprimentos diferentes.");
+  if (!m.Retangular()) throw ERedeMalFormada(std::string(membro) + " tem linhas de comprimentos diferentes.");
 }
 
 // A weight matrix: its rows give the layer's size (at least 1), its columns
 // must be the size of the layer before. Unknown sizes are written by name.
-int32_t ConferirPesos(std::string_view membro, const TMatriz& m, const char* nomeLinhas,
-                      int32_t colunas) {
+int32_t ConferirPesos(std::string_view membro, const TMatriz& m, const char* nomeLinhas, int32_t colunas) {
   ExigirRetangular(membro, m);
   if (m.NumLinhas() < 1 || m.NumColunas() != colunas)
-    Desajuste(membro, m,
-              Dimensao(m.NumLinhas() > 0 ? std::to_string(m.NumLinhas()) : nomeLinhas,
-                       std::to_string(colunas)));
+    Desajuste(
+        membro, m,
+        Dimensao(m.NumLinhas() > 0 ? std::to_string(m.NumLinhas()) : nomeLinhas, std::to_string(colunas)));
   return m.NumLinhas();
 }
 

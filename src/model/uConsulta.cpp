@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "model/Erros.h"
 #include "base/Plataforma.h"
+#include "model/Erros.h"
 #include "model/UnMatlab.h"
 
 namespace tormalis {
@@ -46,8 +46,8 @@ TMatriz EntradaRede(const std::string& latitude, const std::string& longitude, i
   return p;
 }
 
-double TConsulta::Avaliar(const std::string& latitude, const std::string& longitude,
-                          int32_t altitude, const TRedeNeura& rede) const {
+double TConsulta::Avaliar(const std::string& latitude, const std::string& longitude, int32_t altitude,
+                          const TRedeNeura& rede) const {
   // The inputs are read first, as the evaluation always did; the shapes are
   // then checked before any arithmetic touches the network.
   const TMatriz p = EntradaRede(latitude, longitude, altitude);

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,22 +15,22 @@
 #include <QTimer>
 
 #include "app/Ajuda.h"
+#include "app/LinksWeb.h"
+#include "app/LugarJanela.h"
+#include "app/Mensagens.h"
+#include "app/Sobre.h"
+#include "base/Cp1252.h"
+#include "map/WidgetMapa.h"
 #include "map_core/CamadasMapa.h"
+#include "map_core/Mapa.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/ListaLocalidades.h"
-#include "report/ExibirRelatorio.h"
-#include "app/LinksWeb.h"
-#include "app/LugarJanela.h"
-#include "map_core/Mapa.h"
-#include "app/Mensagens.h"
 #include "query/PainelResultados.h"
 #include "query/PrecedenciaAceleradores.h"
-#include "app/Sobre.h"
-#include "texto_qt/TextoQt.h"
+#include "report/ExibirRelatorio.h"
 #include "report_core/VisaoEstado.h"
-#include "map/WidgetMapa.h"
-#include "base/Cp1252.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -48,8 +48,7 @@ LocalizacaoDados AoLadoDoPrograma(const std::string& pastaExecutavel) {
 TFConsulta::TFConsulta(const std::string& pastaExecutavel, QWidget* parent)
     : TFConsulta(pastaExecutavel, AoLadoDoPrograma(pastaExecutavel), parent) {}
 
-TFConsulta::TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados,
-                       QWidget* parent)
+TFConsulta::TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados, QWidget* parent)
     : QMainWindow(parent),
       pastaExecutavel_(pastaTrabalho),
       dados_(dados),
@@ -90,29 +89,24 @@ void TFConsulta::LigarEventos() {
   connect(CopiarValores, &QAction::triggered, this, protegido(&TFConsulta::CopiarValoresClick));
   connect(ExportarCsv, &QAction::triggered, this, protegido(&TFConsulta::ExportarCsvClick));
   connect(Contedo1, &QAction::triggered, this, protegido(&TFConsulta::Contedo1Click));
-  connect(ObterAjudaSobre, &QAction::triggered, this,
-          protegido(&TFConsulta::ObterAjudaSobreClick));
+  connect(ObterAjudaSobre, &QAction::triggered, this, protegido(&TFConsulta::ObterAjudaSobreClick));
   connect(Vantro, &QAction::triggered, this, protegido(&TFConsulta::VantroClick));
   connect(Quelma, &QAction::triggered, this, protegido(&TFConsulta::QuelmaClick));
   connect(Sobre1, &QAction::triggered, this, protegido(&TFConsulta::Sobre1Click));
-  connect(Map1, &WidgetMapa::MovimentoPonteiro, this,
-          [this](Qt::KeyboardModifiers shift, int x, int y) {
-            Protegido(this, [&] { Map1MouseMove(shift, x, y); });
-          });
+  connect(Map1, &WidgetMapa::MovimentoPonteiro, this, [this](Qt::KeyboardModifiers shift, int x, int y) {
+    Protegido(this, [&] { Map1MouseMove(shift, x, y); });
+  });
   connect(Map1, &WidgetMapa::BotaoSolto, this,
           [this](Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
             Protegido(this, [&] { Map1MouseUp(botao, shift, x, y); });
           });
-  connect(Map1, &WidgetMapa::PonteiroSaiu, this,
-          [this] { Protegido(this, [&] { Map1MouseLeave(); }); });
+  connect(Map1, &WidgetMapa::PonteiroSaiu, this, [this] { Protegido(this, [&] { Map1MouseLeave(); }); });
   // The button's "&Relatório" and the label's "&Altitude:" share their
   // letters with the menu bar's "&Relatório" and "&Ajuda": the controls win.
   new PrecedenciaAceleradores(menuBar(),
-                              {Label18, Label17, Label2, LLocalidades, Calculalalo, BtnRelat,
-                               BtnOk},
-                              this);
-  for (QObject* entrada : std::initializer_list<QObject*>{PrecLaAux, PrecLoAux, spbAlt,
-                                                         spbAlt->lineEdit(), LBLocalidade})
+                              {Label18, Label17, Label2, LLocalidades, Calculalalo, BtnRelat, BtnOk}, this);
+  for (QObject* entrada :
+       std::initializer_list<QObject*>{PrecLaAux, PrecLoAux, spbAlt, spbAlt->lineEdit(), LBLocalidade})
     entrada->installEventFilter(this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [this] { Protegido(this, [&] { AjudaF1(); }); });
@@ -147,8 +141,8 @@ void TFConsulta::showEvent(QShowEvent* evento) {
 
 void TFConsulta::HabilitarEntradas(bool habilitar) {
   entradasHabilitadas_ = habilitar;
-  for (QWidget* entrada : std::initializer_list<QWidget*>{Calculalalo, LBLocalidade, PrecLaAux,
-                                                           PrecLoAux, spbAlt})
+  for (QWidget* entrada :
+       std::initializer_list<QWidget*>{Calculalalo, LBLocalidade, PrecLaAux, PrecLoAux, spbAlt})
     entrada->setEnabled(habilitar);
   Relatrio1->setEnabled(habilitar);
   AtualizarSaidas();
@@ -158,8 +152,7 @@ void TFConsulta::AtualizarSaidas() {
   // Before a point is computed the table holds zeros that no point gave.
   const bool saidas = entradasHabilitadas_ && pontoCalculado_;
   BtnRelat->setEnabled(saidas);
-  for (QAction* item : {VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv})
-    item->setEnabled(saidas);
+  for (QAction* item : {VerRelatorio, GraficoMensal, CopiarValores, ExportarCsv}) item->setEnabled(saidas);
 }
 
 void TFConsulta::AtualizarTitulo() {
@@ -170,8 +163,7 @@ void TFConsulta::AtualizarTitulo() {
   }
   const std::string& local = Estado().Localidade();
   // The place first, as a document's name before its program's.
-  setWindowTitle((local.empty() ? QString::fromUtf8("fora de qualquer munic\u00EDpio")
-                                : ParaQString(local)) +
+  setWindowTitle((local.empty() ? QString::fromUtf8("fora de qualquer munic\u00EDpio") : ParaQString(local)) +
                  QString::fromUtf8(" \u2013 ") + titulo);
 }
 
@@ -335,8 +327,7 @@ void TFConsulta::Sobre1Click() {
 
 void TFConsulta::AjudaF1() {
   // The focused control's help context, or that of the nearest parent.
-  for (QWidget* controle = QApplication::focusWidget(); controle;
-       controle = controle->parentWidget()) {
+  for (QWidget* controle = QApplication::focusWidget(); controle; controle = controle->parentWidget()) {
     const QVariant contexto = controle->property(kPropriedadeContextoAjuda);
     if (contexto.isValid()) {
       if (ajuda_) ajuda_->Topico(contexto.toInt());
@@ -358,8 +349,7 @@ bool TFConsulta::eventFilter(QObject* alvo, QEvent* evento) {
     return true;
   }
   if (alvo == LBLocalidade) {
-    if (LBLocalidade->isEnabled() && IndiceSelecionado() >= 0)
-      Protegido(this, [&] { LBLocalidadeClick(); });
+    if (LBLocalidade->isEnabled() && IndiceSelecionado() >= 0) Protegido(this, [&] { LBLocalidadeClick(); });
     return true;
   }
   return QMainWindow::eventFilter(alvo, evento);

@@ -12,15 +12,15 @@
 #include <optional>
 #include <string>
 
+#include "base/Plataforma.h"
+#include "grafico/DadosGrafico.h"
 #include "leitura/LocalizarDados.h"
 #include "leitura/PastaDados.h"
-#include "grafico/DadosGrafico.h"
+#include "query/ListaLocalidades.h"
+#include "query/MiraConsulta.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceConsulta.h"
 #include "query_core/ValoresConsulta.h"
-#include "query/ListaLocalidades.h"
-#include "query/MiraConsulta.h"
-#include "base/Plataforma.h"
 
 class QAction;
 class QFrame;
@@ -45,12 +45,10 @@ inline constexpr int kContextoAjuda = 7;
 class TFConsulta : public QMainWindow, private InterfaceConsulta {
  public:
   // pastaExecutavel ends with a separator; the data folder "Dados" lies in it.
-  explicit TFConsulta(const std::string& pastaExecutavel = PastaExecutavel(),
-                      QWidget* parent = nullptr);
+  explicit TFConsulta(const std::string& pastaExecutavel = PastaExecutavel(), QWidget* parent = nullptr);
   // The reports go to pastaTrabalho (ending with a separator); the data come
   // from where the lookup found them, or the error names where it looked.
-  TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados,
-             QWidget* parent = nullptr);
+  TFConsulta(const std::string& pastaTrabalho, const LocalizacaoDados& dados, QWidget* parent = nullptr);
   ~TFConsulta() override;
 
   // The help behind F1 and the hidden help items; none means no help.
@@ -110,16 +108,13 @@ class TFConsulta : public QMainWindow, private InterfaceConsulta {
   void SetLatitudeRelat(const std::string& texto) { fluxos_->Estado().SetLatitudeRelat(texto); }
   void SetLongitudeRelat(const std::string& texto) { fluxos_->Estado().SetLongitudeRelat(texto); }
   void CarregarRedes();
-  void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
-                               int32_t altitude) {
+  void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude, int32_t altitude) {
     fluxos_->CalcularErosividadeRede(latitude, longitude, altitude);
   }
   Celula CelulaLocalidade(double latitude, double longitude) const {
     return fluxos_->CelulaLocalidade(latitude, longitude);
   }
-  int32_t AltitudeGrade(int32_t linha, int32_t coluna) const {
-    return fluxos_->AltitudeGrade(linha, coluna);
-  }
+  int32_t AltitudeGrade(int32_t linha, int32_t coluna) const { return fluxos_->AltitudeGrade(linha, coluna); }
   // Shows the state's table in the 52 boxes; sets the program-wide number
   // format to a decimal comma and a thousands point first.
   void AtualizaErosividade();

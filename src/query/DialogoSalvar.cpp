@@ -44,9 +44,8 @@ std::optional<std::string> EscolherArquivoSalvar(QWidget* dono, const QString& t
   dialogo.setDirectory(PastaInicial());
   dialogo.selectFile(QString::fromStdString(nomeSugerido));
   dialogo.setDefaultSuffix(ExtensaoDoFiltro(filtros.value(0)));
-  QObject::connect(
-      &dialogo, &QFileDialog::filterSelected, &dialogo,
-      [&dialogo](const QString& filtro) { dialogo.setDefaultSuffix(ExtensaoDoFiltro(filtro)); });
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                   [&dialogo](const QString& filtro) { dialogo.setDefaultSuffix(ExtensaoDoFiltro(filtro)); });
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
   const QString arquivo = dialogo.selectedFiles().front();
   UltimaPasta() = QFileInfo(arquivo).absolutePath();
@@ -62,15 +61,16 @@ std::string NomeSugerido(const std::string& inicio, const std::string& local) {
   return seguro;
 }
 
-std::string NomeDoLugar(const std::string& local, const std::string& latitude,
-                        const std::string& longitude) {
+std::string NomeDoLugar(const std::string& local, const std::string& latitude, const std::string& longitude) {
   if (!local.empty()) return local;
   // The signs of a DMS text have no place in a file name: the numbers alone.
   const auto numeros = [](const std::string& dms) {
     std::string texto;
     for (char c : dms) {
-      if (c >= '0' && c <= '9') texto += c;
-      else if (!texto.empty() && texto.back() != ' ') texto += ' ';
+      if (c >= '0' && c <= '9')
+        texto += c;
+      else if (!texto.empty() && texto.back() != ' ')
+        texto += ' ';
     }
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
     return texto;

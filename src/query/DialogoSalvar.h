@@ -3,10 +3,9 @@
 // Where the user saves a file the window writes: Qt's own save dialog (the
 // same on every platform, in Portuguese), opening in the folder last used
 // in this run, the user's documents at first.
+#include <QStringList>
 #include <optional>
 #include <string>
-
-#include <QStringList>
 
 class QString;
 class QWidget;
@@ -20,8 +19,7 @@ inline constexpr const char* kObjetoDialogoSalvar = "DialogoSalvar";
 // name typed without an extension gets the chosen filter's. The path
 // (UTF-8), or none when the user gives up. Replacing a file is confirmed.
 std::optional<std::string> EscolherArquivoSalvar(QWidget* dono, const QString& titulo,
-                                                 const std::string& nomeSugerido,
-                                                 const QStringList& filtros);
+                                                 const std::string& nomeSugerido, const QStringList& filtros);
 
 // The name a file is offered under: "Erosividade mensal - Santa Maria" from
 // the start of a name and the place (Windows-1252), or the start alone for
@@ -32,7 +30,6 @@ std::string NomeSugerido(const std::string& inicio, const std::string& local);
 // The place a file is named after (Windows-1252): the municipality, or for
 // a point in none its coordinates ("29 41 00 S 53 48 00 O"), from the DMS
 // texts the report prints.
-std::string NomeDoLugar(const std::string& local, const std::string& latitude,
-                        const std::string& longitude);
+std::string NomeDoLugar(const std::string& local, const std::string& latitude, const std::string& longitude);
 
 }  // namespace tormalis

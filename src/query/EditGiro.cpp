@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "leitura/Coordenadas.h"
 #include "base/Plataforma.h"
+#include "leitura/Coordenadas.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {
@@ -34,8 +34,10 @@ int EditGiro::valueFromText(const QString& texto) const {
     // a 0 that nobody typed.
     bool digitos = false;
     for (QChar c : texto) digitos = digitos || c.isDigit();
-    if (digitos) grandeDemais_ = texto;
-    else grandeDemais_.clear();
+    if (digitos)
+      grandeDemais_ = texto;
+    else
+      grandeDemais_.clear();
     return 0;
   }
 }

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "app/Mensagens.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "app/Mensagens.h"
 #include "query/PainelResultados.h"
 #include "texto_qt/TextoQt.h"
 
@@ -60,9 +60,7 @@ void TFConsulta::DefinirRotuloLongitude(const std::string& texto) {
   Mira->PanelLon->setText(ParaQString(texto));
 }
 
-void TFConsulta::AtualizaErosividade(const TabelaErosividade& tabela) {
-  PageControl1->Mostrar(tabela);
-}
+void TFConsulta::AtualizaErosividade(const TabelaErosividade& tabela) { PageControl1->Mostrar(tabela); }
 
 void TFConsulta::MostrarLagoa() { MostrarInformacao(this, kMensagemLagoa); }
 

@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "map/WidgetMapa.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/FonteJanela.h"
 #include "query/PainelResultados.h"
 #include "texto_qt/TextoQt.h"
-#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {
@@ -26,9 +26,7 @@ namespace {
 constexpr int kLarguraCliente = 746;
 constexpr int kAlturaCliente = 553;
 
-void ContextoAjuda(QWidget* controle) {
-  controle->setProperty(kPropriedadeContextoAjuda, kContextoAjuda);
-}
+void ContextoAjuda(QWidget* controle) { controle->setProperty(kPropriedadeContextoAjuda, kContextoAjuda); }
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const char* texto, QRect geometria) {
   auto* rotulo = new QLabel(ParaQString(texto), pai);
@@ -48,8 +46,7 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, QRect geom
   return botao;
 }
 
-EditMascara* EditCoordenada(QWidget* pai, const char* nome, const char* dica, QRect geometria,
-                            Eixo eixo) {
+EditMascara* EditCoordenada(QWidget* pai, const char* nome, const char* dica, QRect geometria, Eixo eixo) {
   auto* edit = new EditMascara(pai, eixo);
   edit->setObjectName(nome);
   edit->setGeometry(geometria);
@@ -88,9 +85,8 @@ QAction* Separador(QWidget* dono, const char* nome) {
 void TFConsulta::MontarControles() {
   setObjectName("FConsulta");
   setWindowTitle(QStringLiteral("Tormalis RS"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(FonteJanela());
 
   auto* cliente = new QWidget(this);
@@ -109,8 +105,7 @@ void TFConsulta::MontarControles() {
   ContextoAjuda(GroupBox2);
 
   PrecLaAux = EditCoordenada(GroupBox2, "PrecLaAux", "Latitude", {8, 44, 71, 21}, Eixo::Latitude);
-  PrecLoAux =
-      EditCoordenada(GroupBox2, "PrecLoAux", "Longitude", {96, 44, 71, 21}, Eixo::Longitude);
+  PrecLoAux = EditCoordenada(GroupBox2, "PrecLoAux", "Longitude", {96, 44, 71, 21}, Eixo::Longitude);
   spbAlt = new EditGiro(GroupBox2);
   spbAlt->setObjectName("spbAlt");
   spbAlt->setGeometry(184, 44, 71, 22);
@@ -123,14 +118,13 @@ void TFConsulta::MontarControles() {
   Label17->setBuddy(PrecLoAux);
   Label2 = Rotulo(GroupBox2, "Label2", "&Altitude:", {184, 25, 75, 18});
   Label2->setBuddy(spbAlt);
-  Calculalalo = Botao(GroupBox2, "Calculalalo", "&Calcular", {83, 77, 96, 28},
-                      QStyle::SP_DialogApplyButton);
+  Calculalalo = Botao(GroupBox2, "Calculalalo", "&Calcular", {83, 77, 96, 28}, QStyle::SP_DialogApplyButton);
   QFont normal = font();
   normal.setBold(false);  // weight set explicitly, else the group's bold is inherited
   for (QWidget* filho : GroupBox2->findChildren<QWidget*>()) filho->setFont(normal);
 
-  BtnRelat = Botao(cliente, "BtnRelat", "&Relat\xF3rio", {656, 467, 81, 28},
-                   QStyle::SP_FileDialogContentsView);
+  BtnRelat =
+      Botao(cliente, "BtnRelat", "&Relat\xF3rio", {656, 467, 81, 28}, QStyle::SP_FileDialogContentsView);
 
   Panel4 = Painel(cliente, "Panel4", {464, 6, 278, 450});
   LBLocalidade = new ListaLocalidades(Panel4);
@@ -167,8 +161,8 @@ void TFConsulta::MontarControles() {
   Mira = std::make_unique<MiraConsulta>(cliente, Panel3, Map1);
 
   // Disabled until the activation finds the data folder.
-  for (QWidget* entrada : std::initializer_list<QWidget*>{LBLocalidade, PrecLaAux, PrecLoAux,
-                                                           spbAlt, Calculalalo, BtnRelat})
+  for (QWidget* entrada :
+       std::initializer_list<QWidget*>{LBLocalidade, PrecLaAux, PrecLoAux, spbAlt, Calculalalo, BtnRelat})
     entrada->setEnabled(false);
 
   setTabOrder(PrecLaAux, PrecLoAux);
@@ -191,7 +185,10 @@ void TFConsulta::MontarMenu() {
   VerRelatorio = Item(this, "VerRelatorio", "&Visualizar relat\xF3rio\x85", true);
   N1 = Separador(this, "N1");
   N1->setVisible(true);
-  GraficoMensal = Item(this, "GraficoMensal", "&Gr\xE1" "fico mensal\x85", true);
+  GraficoMensal = Item(this, "GraficoMensal",
+                       "&Gr\xE1"
+                       "fico mensal\x85",
+                       true);
   CopiarValores = Item(this, "CopiarValores", "&Copiar valores", true);
   ExportarCsv = Item(this, "ExportarCsv", "&Exportar CSV\x85", true);
   MenuRelatorio->addActions({VerRelatorio, N1, GraficoMensal, CopiarValores, ExportarCsv});
@@ -200,7 +197,10 @@ void TFConsulta::MontarMenu() {
 
   A = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   A->setObjectName("A");
-  Contedo1 = Item(this, "Contedo1", "&Conte\xFA" "do", false);
+  Contedo1 = Item(this, "Contedo1",
+                  "&Conte\xFA"
+                  "do",
+                  false);
   ObterAjudaSobre = Item(this, "ObterAjudaSobre", "&Obter Ajuda Sobre", false);
   ObterAjudaSobre1 = Separador(this, "ObterAjudaSobre1");
   Vantro = Item(this, "Vantro", "&Vantro na web", true);

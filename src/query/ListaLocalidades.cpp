@@ -15,8 +15,7 @@ void ListaLocalidades::keyboardSearch(const QString& texto) {
   if (texto.isEmpty()) return;
   // Letters typed within the toolkit's interval make one name, as Qt's own
   // search does; a pause starts a new one.
-  const bool seguido =
-      relogio_.isValid() && relogio_.elapsed() <= QApplication::keyboardInputInterval();
+  const bool seguido = relogio_.isValid() && relogio_.elapsed() <= QApplication::keyboardInputInterval();
   relogio_.restart();
   digitado_ = seguido ? digitado_ + texto : texto;
   const std::string procurado = SemAcentos(DeQString(digitado_));

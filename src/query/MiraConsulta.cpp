@@ -94,9 +94,8 @@ void MiraConsulta::Limpar() {
 }
 
 MiraConsulta::Posicao MiraConsulta::Guardar() const {
-  return {exLeft_,          eyTop_,          Ex->pos(),       Ey->pos(),
-          PanelLat->pos(),  PanelLon->pos(), PanelLat->text(), PanelLon->text(),
-          !Ex->isHidden()};
+  return {exLeft_,         eyTop_,           Ex->pos(),        Ey->pos(),      PanelLat->pos(),
+          PanelLon->pos(), PanelLat->text(), PanelLon->text(), !Ex->isHidden()};
 }
 
 void MiraConsulta::Restaurar(const Posicao& posicao) {

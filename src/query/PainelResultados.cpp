@@ -21,16 +21,24 @@ namespace {
 
 struct Aba {
   const char* nome;
-  const char* titulo;    // Windows-1252
-  int primeiraCaixa;     // EditN of quantity 0; quantities 1..3 follow
+  const char* titulo;  // Windows-1252
+  int primeiraCaixa;   // EditN of quantity 0; quantities 1..3 follow
 };
 
 // In the order of the table: months January first, then the year.
 constexpr std::array<Aba, 13> kAbas{{
-    {"Janeiro", "Janeiro", 1},     {"Fevereiro", "Fevereiro", 45}, {"Marco", "Mar\xE7o", 41},
-    {"Abril", "Abril", 33},        {"Maio", "Maio", 29},           {"Junho", "Junho", 25},
-    {"Julho", "Julho", 21},        {"Agosto", "Agosto", 49},       {"Setembro", "Setembro", 17},
-    {"Outubro", "Outubro", 37},    {"Novembro", "Novembro", 13},   {"Dezembro", "Dezembro", 9},
+    {"Janeiro", "Janeiro", 1},
+    {"Fevereiro", "Fevereiro", 45},
+    {"Marco", "Mar\xE7o", 41},
+    {"Abril", "Abril", 33},
+    {"Maio", "Maio", 29},
+    {"Junho", "Junho", 25},
+    {"Julho", "Julho", 21},
+    {"Agosto", "Agosto", 49},
+    {"Setembro", "Setembro", 17},
+    {"Outubro", "Outubro", 37},
+    {"Novembro", "Novembro", 13},
+    {"Dezembro", "Dezembro", 9},
     {"Anual", "Anual", 5},
 }};
 
@@ -61,8 +69,7 @@ class GrupoEI : public QGroupBox {
  protected:
   void changeEvent(QEvent* evento) override {
     QGroupBox::changeEvent(evento);
-    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
-      PosicionarIndice();
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) PosicionarIndice();
   }
 
  private:
@@ -164,9 +171,11 @@ void PainelResultados::Mostrar(const TabelaErosividade& tabela) {
     for (size_t q = 0; q < 4; ++q) {
       const size_t slot = 4 * aba + q;
       if (!semValores)
-        texto += std::string(q ? (q == 2 ? "   " : "  ") : " ") + kRotulos[q] + ": " + TextoFaixa(incerteza_, tabela, slot);
+        texto += std::string(q ? (q == 2 ? "   " : "  ") : " ") + kRotulos[q] + ": " +
+                 TextoFaixa(incerteza_, tabela, slot);
       caixas_[slot]->setToolTip(semValores ? QString()
-                                           : QString::fromStdString(RotuloFaixa(incerteza_, tabela, slot)) + "\n" + sentido);
+                                           : QString::fromStdString(RotuloFaixa(incerteza_, tabela, slot)) +
+                                                 "\n" + sentido);
     }
     linhas_[aba]->setText(QString::fromStdString(texto));
     linhas_[aba]->setToolTip(semValores ? QString() : sentido);

@@ -12,8 +12,7 @@ namespace tormalis {
 namespace {
 
 QKeySequence Letra(const QWidget* controle) {
-  if (auto* rotulo = qobject_cast<const QLabel*>(controle))
-    return QKeySequence::mnemonic(rotulo->text());
+  if (auto* rotulo = qobject_cast<const QLabel*>(controle)) return QKeySequence::mnemonic(rotulo->text());
   if (auto* botao = qobject_cast<const QAbstractButton*>(controle))
     return QKeySequence::mnemonic(botao->text());
   return {};
@@ -67,8 +66,10 @@ bool PrecedenciaAceleradores::eventFilter(QObject* alvo, QEvent* evento) {
   }
   // A control's letter is ambiguous only because the menu bar claims it too.
   if (!atalho->isAmbiguous()) return false;
-  if (dono != nullptr) Acionar(dono);
-  else AcionarMenu(atalho->key());
+  if (dono != nullptr)
+    Acionar(dono);
+  else
+    AcionarMenu(atalho->key());
   return true;
 }
 
@@ -85,10 +86,11 @@ void PrecedenciaAceleradores::Acionar(QWidget* controle) {
 
 void PrecedenciaAceleradores::AcionarMenu(const QKeySequence& tecla) {
   for (QAction* item : barra_->actions()) {
-    if (!item->isVisible() || !item->isEnabled() || QKeySequence::mnemonic(item->text()) != tecla)
-      continue;
-    if (item->menu() != nullptr) barra_->setActiveAction(item);
-    else item->trigger();
+    if (!item->isVisible() || !item->isEnabled() || QKeySequence::mnemonic(item->text()) != tecla) continue;
+    if (item->menu() != nullptr)
+      barra_->setActiveAction(item);
+    else
+      item->trigger();
     return;
   }
 }

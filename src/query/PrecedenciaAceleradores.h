@@ -9,8 +9,8 @@
 // altitude box. The menu bar keeps the letters no usable control claims,
 // and Alt pressed and released alone takes the keyboard to it, so "Ajuda"
 // stays within reach of the keys.
-#include <QObject>
 #include <QKeySequence>
+#include <QObject>
 #include <vector>
 
 class QMenuBar;

@@ -6,9 +6,9 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "base/GravacaoAtomica.h"
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
-#include "base/GravacaoAtomica.h"
 #include "model/IdentidadeRedes.h"
 #include "query/Consulta.h"
 #include "query/DialogoSalvar.h"
@@ -44,8 +44,8 @@ void TFConsulta::ExportarCsvClick() {
   if (!pontoCalculado_) return;
   const auto caminho = EscolherArquivoSalvar(
       this, QStringLiteral("Exportar os valores"),
-      NomeSugerido("Erosividade", NomeDoLugar(Estado().Localidade(), Estado().LatitudeRelat(),
-                                              Estado().LongitudeRelat())) +
+      NomeSugerido("Erosividade",
+                   NomeDoLugar(Estado().Localidade(), Estado().LatitudeRelat(), Estado().LongitudeRelat())) +
           ".csv",
       {QString::fromUtf8("Planilha CSV (ponto e v\u00EDrgula, v\u00EDrgula decimal) (*.csv)")});
   if (!caminho) return;
@@ -55,8 +55,9 @@ void TFConsulta::ExportarCsvClick() {
   const FormatoCsv formato = FormatoCsv::Planilha();
   const LugarValores lugar = Lugar();
   const LinhaCsv campos = CamposLugarCsv(Estado(), lugar.municipio, lugar.altitude, formato);
-  GravarArquivoAtomico(*caminho, DocumentoCsvValores(Estado().Erosividade(), lagoa, formato,
-                                                     ProvenienciaDaPasta(pastaDados_.ComSeparador()), &campos));
+  GravarArquivoAtomico(*caminho,
+                       DocumentoCsvValores(Estado().Erosividade(), lagoa, formato,
+                                           ProvenienciaDaPasta(pastaDados_.ComSeparador()), &campos));
 }
 
 }  // namespace tormalis

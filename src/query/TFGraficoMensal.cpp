@@ -47,15 +47,15 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto) {
 }  // namespace
 
 TFGraficoMensal::TFGraficoMensal(QWidget* dono, DadosGrafico dados)
-    : QDialog(dono, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+    : QDialog(dono, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::WindowMaximizeButtonHint),
       dados_(std::move(dados)),
       geometria_(MontarGrafico(dados_)) {
   setObjectName(QStringLiteral("FGraficoMensal"));
   QString titulo = QString::fromUtf8("Gr\u00E1fico mensal");
-  titulo += QString::fromUtf8(" \u2013 ") +
-            (dados_.local.empty() ? QString::fromUtf8("fora de qualquer munic\u00EDpio")
-                                  : ParaQString(dados_.local));
+  titulo += QString::fromUtf8(" \u2013 ") + (dados_.local.empty()
+                                                 ? QString::fromUtf8("fora de qualquer munic\u00EDpio")
+                                                 : ParaQString(dados_.local));
   setWindowTitle(titulo);
 
   VistaGrafico = new Vista(this, geometria_);
@@ -75,14 +75,11 @@ TFGraficoMensal::TFGraficoMensal(QWidget* dono, DadosGrafico dados)
   coluna->addWidget(VistaGrafico, 1);
   coluna->addLayout(botoes);
 
-  connect(BtnCopiar, &QPushButton::clicked, this,
-          [this] { Protegido(this, [&] { BtnCopiarClick(); }); });
-  connect(BtnSalvar, &QPushButton::clicked, this,
-          [this] { Protegido(this, [&] { BtnSalvarClick(); }); });
+  connect(BtnCopiar, &QPushButton::clicked, this, [this] { Protegido(this, [&] { BtnCopiarClick(); }); });
+  connect(BtnSalvar, &QPushButton::clicked, this, [this] { Protegido(this, [&] { BtnSalvarClick(); }); });
   connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
   auto* copiar = new QShortcut(QKeySequence::Copy, this);
-  connect(copiar, &QShortcut::activated, this,
-          [this] { Protegido(this, [&] { BtnCopiarClick(); }); });
+  connect(copiar, &QShortcut::activated, this, [this] { Protegido(this, [&] { BtnCopiarClick(); }); });
 
   // The chart at its own size when the screen has room, smaller otherwise.
   QSize tamanho(static_cast<int>(kLarguraGrafico) + 24, static_cast<int>(kAlturaGrafico) + 64);
@@ -103,8 +100,8 @@ void TFGraficoMensal::BtnCopiarClick() {
 void TFGraficoMensal::BtnSalvarClick() {
   const auto caminho = EscolherArquivoSalvar(
       this, QString::fromUtf8("Salvar o gr\u00E1fico mensal"),
-      NomeSugerido("Erosividade mensal",
-                   NomeDoLugar(dados_.local, dados_.latitude, dados_.longitude)) + ".png",
+      NomeSugerido("Erosividade mensal", NomeDoLugar(dados_.local, dados_.latitude, dados_.longitude)) +
+          ".png",
       {QStringLiteral("Figura PNG (*.png)"), QStringLiteral("Figura SVG (*.svg)"),
        QStringLiteral("Documento PDF (*.pdf)")});
   if (caminho) GravarGrafico(*caminho, dados_);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "leitura/SemAcentos.h"
 #include "base/Texto.h"
 #include "base/TextoEcoado.h"
+#include "leitura/SemAcentos.h"
 
 namespace tormalis {
 namespace {
@@ -63,16 +63,18 @@ int ProcurarMunicipio(const TBDErosividade& bd, const std::string& nome) {
   std::vector<int> iguais, comecam;
   for (int i = 0; i < static_cast<int>(chaves.size()); ++i) {
     if (chave.empty()) break;
-    if (chaves[i] == chave) iguais.push_back(i);
-    else if (chaves[i].rfind(chave, 0) == 0) comecam.push_back(i);
+    if (chaves[i] == chave)
+      iguais.push_back(i);
+    else if (chaves[i].rfind(chave, 0) == 0)
+      comecam.push_back(i);
   }
   if (iguais.size() == 1) return iguais.front();
   if (iguais.empty() && comecam.size() == 1) return comecam.front();
   if (!iguais.empty() || !comecam.empty()) {
     std::vector<int> candidatos = iguais;
     candidatos.insert(candidatos.end(), comecam.begin(), comecam.end());
-    throw EMunicipioNaoEncontrado("O nome \"" + TextoEcoado(nome) + "\" \xE9 amb\xEDguo: " +
-                                  ListaNomes(bd, candidatos) + ".");
+    throw EMunicipioNaoEncontrado("O nome \"" + TextoEcoado(nome) +
+                                  "\" \xE9 amb\xEDguo: " + ListaNomes(bd, candidatos) + ".");
   }
 
   std::vector<int> proximos(chaves.size());

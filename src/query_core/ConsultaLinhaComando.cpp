@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query_core/ConsultaLinhaComando.h"
 
-#include "map_core/CamadasMapa.h"
-#include "map_core/ConexaoDados.h"
 #include "base/Cp1252.h"
+#include "base/TextoEcoado.h"
 #include "leitura/Coordenadas.h"
 #include "location/Graus.h"
-#include "base/TextoEcoado.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/ConexaoDados.h"
 
 namespace tormalis {
 ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
@@ -20,8 +20,7 @@ ConsultaLinhaComando::ConsultaLinhaComando(const PastaDados& pastaDados)
   std::string interrupcao;
   for (const FalhaCarga& falha : fluxos_.Redes().Falhas)
     if (falha.interrompeu) interrupcao += "\n" + falha.Texto();
-  if (!interrupcao.empty())
-    throw Erro(kCabecalhoFalhasCarga + interrupcao);
+  if (!interrupcao.empty()) throw Erro(kCabecalhoFalhasCarga + interrupcao);
   proveniencia_ = ProvenienciaDaPasta(pasta_.ComSeparador());
 }
 
@@ -46,8 +45,7 @@ ResultadoConsulta ConsultaLinhaComando::Resultado(const DesfechoConsulta& desfec
   return r;
 }
 
-ResultadoConsulta ConsultaLinhaComando::ConsultarPonto(std::string_view latitude,
-                                                       std::string_view longitude,
+ResultadoConsulta ConsultaLinhaComando::ConsultarPonto(std::string_view latitude, std::string_view longitude,
                                                        std::optional<int32_t> altitude) {
   try {
     return ConsultarPontoNoQuadro(latitude, longitude, altitude);
@@ -65,8 +63,7 @@ ResultadoConsulta ConsultaLinhaComando::ConsultarPontoNoQuadro(std::string_view 
   const bool daGrade = !altitude;
   if (daGrade) {
     // A point outside the frame reads the nearest cell; the query rejects it.
-    const Celula celula =
-        fluxos_.CelulaLocalidade(DMSParaGraus(dmsLatitude), DMSParaGraus(dmsLongitude));
+    const Celula celula = fluxos_.CelulaLocalidade(DMSParaGraus(dmsLatitude), DMSParaGraus(dmsLongitude));
     altitude = fluxos_.AltitudeGrade(celula.linha, celula.coluna);
   }
 

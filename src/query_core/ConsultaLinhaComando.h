@@ -12,10 +12,10 @@
 
 #include "leitura/PastaDados.h"
 #include "leitura/Proveniencia.h"
+#include "map_core/Mapa.h"
 #include "query_core/EstadoConsulta.h"
 #include "query_core/FluxosConsulta.h"
 #include "query_core/InterfaceLinhaComando.h"
-#include "map_core/Mapa.h"
 
 namespace tormalis {
 

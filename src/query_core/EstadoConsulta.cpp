@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "location/Graus.h"
 #include "base/Plataforma.h"
+#include "location/Graus.h"
 #include "location/Quadro.h"
 
 namespace tormalis {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "location/Quadro.h"
 #include "base/Erros.h"
+#include "location/Quadro.h"
 #include "model/TabelaErosividade.h"
 
 namespace tormalis {

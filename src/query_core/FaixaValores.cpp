@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query_core/FaixaValores.h"
 
-#include "model/Bandas.h"
 #include "base/ConversaoReal.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "model/Bandas.h"
 
 namespace tormalis {
 namespace {
@@ -30,8 +30,8 @@ LinhaCsv ColunasFaixaCsv() {
   return colunas;
 }
 
-LinhaCsv CamposFaixaCsv(const IncertezaRedes& incerteza, const TabelaErosividade& tabela, int periodo, bool lagoa,
-                        const FormatoCsv& formato) {
+LinhaCsv CamposFaixaCsv(const IncertezaRedes& incerteza, const TabelaErosividade& tabela, int periodo,
+                        bool lagoa, const FormatoCsv& formato) {
   LinhaCsv campos;
   for (int q = 0; q < 4; ++q) {
     const auto i = static_cast<std::size_t>(IndiceBanda(periodo, q));
@@ -48,7 +48,8 @@ std::string TextoFaixa(const IncertezaRedes& incerteza, const TabelaErosividade&
          Formatado(incerteza.Superior(indice, tabela[indice]), indice, separadores);
 }
 
-std::string RotuloFaixa(const IncertezaRedes& incerteza, const TabelaErosividade& tabela, std::size_t indice) {
+std::string RotuloFaixa(const IncertezaRedes& incerteza, const TabelaErosividade& tabela,
+                        std::size_t indice) {
   if (!incerteza.presente) return {};
   return "faixa prov\xC3\xA1vel: " + TextoFaixa(incerteza, tabela, indice);
 }
@@ -63,12 +64,13 @@ std::string FraseSentidoFaixa(const IncertezaRedes& incerteza) {
 
 std::string FraseFaixaAnual(const IncertezaRedes& incerteza, const TabelaErosividade& tabela,
                             SeparadoresNumero separadores) {
-  if (!incerteza.presente) return "Incerteza: " + Cp1252ParaUtf8(incerteza.aviso.empty() ? kSemIncerteza : incerteza.aviso) + ".";
+  if (!incerteza.presente)
+    return "Incerteza: " + Cp1252ParaUtf8(incerteza.aviso.empty() ? kSemIncerteza : incerteza.aviso) + ".";
   const std::size_t anual = static_cast<std::size_t>(IndiceBanda(12, 2));
   return "Faixa prov\xC3\xA1vel do EI30 anual (F): " + TextoFaixa(incerteza, tabela, anual, separadores) +
-         " \xE2\x80\x94 em " +
-         std::to_string(incerteza.nivel / 10) +
-         " de cada 10 munic\xC3\xADpios medidos que as redes n\xC3\xA3o viram, o valor medido caiu numa faixa "
+         " \xE2\x80\x94 em " + std::to_string(incerteza.nivel / 10) +
+         " de cada 10 munic\xC3\xADpios medidos que as redes n\xC3\xA3o viram, o valor medido caiu numa "
+         "faixa "
          "como esta; fora dela, o valor pode estar mais longe.";
 }
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "leitura/Csv.h"
 #include "base/FormatoNumero.h"
+#include "leitura/Csv.h"
 #include "model/IncertezaRedes.h"
 #include "model/TabelaErosividade.h"
 
@@ -18,8 +18,8 @@ LinhaCsv ColunasFaixaCsv();
 
 // Their fields for one period (0..11, 12 the year): each bound in its
 // shortest exact text; empty on the lagoon.
-LinhaCsv CamposFaixaCsv(const IncertezaRedes& incerteza, const TabelaErosividade& tabela, int periodo, bool lagoa,
-                        const FormatoCsv& formato);
+LinhaCsv CamposFaixaCsv(const IncertezaRedes& incerteza, const TabelaErosividade& tabela, int periodo,
+                        bool lagoa, const FormatoCsv& formato);
 
 // "5.900 – 7.400" (UTF-8): value i's bounds in the format the window gives
 // the value (its decimals, decimal comma, thousands point); empty when the

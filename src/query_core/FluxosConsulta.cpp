@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "map_core/CamadasMapa.h"
-#include "location/Graus.h"
 #include "base/Plataforma.h"
+#include "location/Graus.h"
+#include "map_core/CamadasMapa.h"
 #include "map_core/QuadroMapa.h"
 #include "query_core/VerificacaoPasta.h"
 
@@ -60,8 +60,8 @@ bool FluxosConsulta::Calculavel() const {
   return true;
 }
 
-void FluxosConsulta::CalcularErosividadeRede(const std::string& latitude,
-                                             const std::string& longitude, int32_t altitude) {
+void FluxosConsulta::CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
+                                             int32_t altitude) {
   tormalis::CalcularErosividadeRede(latitude, longitude, altitude, redes_.Redes, avaliador_,
                                     estado_.Erosividade());
 }
@@ -190,8 +190,7 @@ DesfechoConsulta FluxosConsulta::EscolherPonto(float x, float y) {
     if (dentro) {
       estado_.SetLatGraus(std::fabs(ponto.Latitude));
       estado_.SetLonGraus(std::fabs(ponto.Longitude));
-      estado_.SetAltitudeM(
-          AltitudeGrade(LinhaGrade(estado_.LatGraus()), ColunaGrade(estado_.LonGraus())));
+      estado_.SetAltitudeM(AltitudeGrade(LinhaGrade(estado_.LatGraus()), ColunaGrade(estado_.LonGraus())));
     }
     if (lagoa) estado_.SetAltitudeM(kAltitudeSemDados);
     ui_.DefinirTextoLatitude(estado_.Latitude());

@@ -7,19 +7,21 @@
 #include <cstdint>
 #include <string>
 
-#include "model/CarregarRedes.h"
-#include "query_core/EstadoConsulta.h"
-#include "location/Grade.h"
-#include "query_core/InterfaceConsulta.h"
-#include "map_core/Mapa.h"
-#include "location/uBD.h"
 #include "leitura/PastaDados.h"
+#include "location/Grade.h"
+#include "location/uBD.h"
+#include "map_core/Mapa.h"
+#include "model/CarregarRedes.h"
 #include "model/uConsulta.h"
+#include "query_core/EstadoConsulta.h"
+#include "query_core/InterfaceConsulta.h"
 
 namespace tormalis {
 
 // The one text both coordinate edits are reset to.
-inline constexpr const char* kDMSZero = "00\xB0" "00'00\"";
+inline constexpr const char* kDMSZero =
+    "00\xB0"
+    "00'00\"";
 
 // The error of a typed point inside the frame but outside the state.
 inline constexpr const char* kCoordenadaNaoDefinida = "  Coordenada n\xE3o definida.  ";
@@ -69,8 +71,7 @@ class FluxosConsulta {
   bool Calculavel() const;
 
   // Fills the state's table for the point (see TabelaErosividade.h).
-  void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude,
-                               int32_t altitude);
+  void CalcularErosividadeRede(const std::string& latitude, const std::string& longitude, int32_t altitude);
   Celula CelulaLocalidade(double latitude, double longitude) const;
   int32_t AltitudeGrade(int32_t linha, int32_t coluna) const;
 

@@ -14,8 +14,7 @@ namespace tormalis {
 enum class CursorAplicacao { Normal, Espera, Mao, Seta, Cruz };
 
 // The notice shown for a point on the Lagoa dos Patos.
-inline constexpr const char* kMensagemLagoa =
-    "Localidade sobre a Lagoa dos Patos, escolha outra localidade.";
+inline constexpr const char* kMensagemLagoa = "Localidade sobre a Lagoa dos Patos, escolha outra localidade.";
 
 class InterfaceConsulta {
  public:

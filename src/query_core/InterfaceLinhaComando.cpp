@@ -13,8 +13,6 @@ void InterfaceLinhaComando::Preparar(int indice, std::string latitude, std::stri
   DefinirValorAltitude(altitude);
 }
 
-void InterfaceLinhaComando::DefinirValorAltitude(int32_t metros) {
-  altitude_ = ValorCaixaAltitude(metros);
-}
+void InterfaceLinhaComando::DefinirValorAltitude(int32_t metros) { altitude_ = ValorCaixaAltitude(metros); }
 
 }  // namespace tormalis

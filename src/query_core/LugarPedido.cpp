@@ -8,7 +8,8 @@ namespace tormalis {
 
 ResultadoConsulta ConsultarLugar(ConsultaLinhaComando& consulta, const LugarPedido& lugar) {
   if (lugar.porPonto) return consulta.ConsultarPonto(lugar.latitude, lugar.longitude, lugar.altitude);
-  return consulta.ConsultarMunicipio(ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(lugar.municipio)));
+  return consulta.ConsultarMunicipio(
+      ProcurarMunicipio(consulta.Municipios(), Utf8ParaCp1252(lugar.municipio)));
 }
 
 }  // namespace tormalis

@@ -3,11 +3,11 @@
 
 #include <charconv>
 
-#include "model/Bandas.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
 #include "base/Html.h"
 #include "base/TextoNumero.h"
+#include "model/Bandas.h"
 #include "query_core/EstadoConsulta.h"
 #include "query_core/FaixaValores.h"
 
@@ -18,9 +18,7 @@ double Valor(const TabelaErosividade& tabela, int periodo, int grandeza) {
   return tabela[static_cast<std::size_t>(IndiceBanda(periodo, grandeza))];
 }
 
-std::string NomePeriodo(int periodo) {
-  return Cp1252ParaUtf8(NomesMeses[static_cast<std::size_t>(periodo)]);
-}
+std::string NomePeriodo(int periodo) { return Cp1252ParaUtf8(NomesMeses[static_cast<std::size_t>(periodo)]); }
 
 // The window's rows: titles, then each value as its box shows it.
 std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabela) {
@@ -29,8 +27,7 @@ std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabe
   for (int periodo = 0; periodo < 13; ++periodo) {
     std::vector<std::string> linha{NomePeriodo(periodo)};
     for (int q = 0; q < 4; ++q)
-      linha.push_back(FormatarNumero(Valor(tabela, periodo, q),
-                                     Grandezas[static_cast<std::size_t>(q)].casas,
+      linha.push_back(FormatarNumero(Valor(tabela, periodo, q), Grandezas[static_cast<std::size_t>(q)].casas,
                                      kSeparadoresBrasil));
     linhas.push_back(std::move(linha));
   }
@@ -59,8 +56,8 @@ LinhaCsv ColunasLugarCsv() {
   return {"local", "latitude_graus", "longitude_graus", "latitude_rede", "longitude_rede", "altitude_usada"};
 }
 
-LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio, const std::string& altitude,
-                        const FormatoCsv& formato) {
+LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio,
+                        const std::string& altitude, const FormatoCsv& formato) {
   return {municipio,
           formato.Numero(TextoCurto(-estado.LatGraus())),
           formato.Numero(TextoCurto(-estado.LonGraus())),
@@ -69,9 +66,8 @@ LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municip
           altitude};
 }
 
-std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                       const LinhaCsv* lugar) {
+std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa, const FormatoCsv& formato,
+                                       const ProvenienciaSaida& proveniencia, const LinhaCsv* lugar) {
   std::vector<LinhaCsv> linhas{{"mes"}};
   for (const Grandeza& g : Grandezas) linhas[0].emplace_back(g.coluna);
   linhas[0].emplace_back("situacao");
@@ -104,9 +100,8 @@ std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lag
   return linhas;
 }
 
-std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                const LinhaCsv* lugar) {
+std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa, const FormatoCsv& formato,
+                                const ProvenienciaSaida& proveniencia, const LinhaCsv* lugar) {
   std::string documento = formato.Inicio();
   for (const LinhaCsv& linha : LinhasCsvValores(tabela, lagoa, formato, proveniencia, lugar))
     documento += formato.Linha(linha);
@@ -136,8 +131,7 @@ std::string HtmlValores(const TabelaErosividade& tabela, const ProvenienciaSaida
     html += "</tr>\n";
     cabecalho = false;
   }
-  return html + "</table>\n<p>" + EscaparHtml(Cp1252ParaUtf8(LinhaProveniencia(proveniencia))) +
-         "</p>\n";
+  return html + "</table>\n<p>" + EscaparHtml(Cp1252ParaUtf8(LinhaProveniencia(proveniencia))) + "</p>\n";
 }
 
 }  // namespace tormalis

@@ -41,8 +41,8 @@ LinhaCsv ColunasLugarCsv();
 
 // Their fields for the query state's point, the municipality and altitude
 // given as the caller knows them (UTF-8).
-LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio, const std::string& altitude,
-                        const FormatoCsv& formato);
+LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municipio,
+                        const std::string& altitude, const FormatoCsv& formato);
 
 // The table of `tormalis ponto --formato csv` (and --planilha), of the
 // window's and the page's "Exportar CSV": columns mes, ke25_f, ke25_wm,
@@ -53,14 +53,13 @@ LinhaCsv CamposLugarCsv(const EstadoConsulta& estado, const std::string& municip
 // water. With a place (CamposLugarCsv), its columns follow, the same on
 // every row; when the set carries intervals, the bounds of each value close
 // the row (ColunasFaixaCsv).
-std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                       const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
+std::vector<LinhaCsv> LinhasCsvValores(const TabelaErosividade& tabela, bool lagoa, const FormatoCsv& formato,
+                                       const ProvenienciaSaida& proveniencia,
                                        const LinhaCsv* lugar = nullptr);
 
 // The whole file: the format's start, then every row with its line break.
-std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa,
-                                const FormatoCsv& formato, const ProvenienciaSaida& proveniencia,
-                                const LinhaCsv* lugar = nullptr);
+std::string DocumentoCsvValores(const TabelaErosividade& tabela, bool lagoa, const FormatoCsv& formato,
+                                const ProvenienciaSaida& proveniencia, const LinhaCsv* lugar = nullptr);
 
 // The table as the window shows it, for the clipboard (UTF-8): the
 // report's column titles, each value as its box shows it (KE>25 with two

@@ -30,7 +30,9 @@ void VerificarConjunto(const Mapa& mapa, const char* nome, std::vector<FalhaCarg
   const CamadaMapa* camada = mapa.Layers.Item(nome);
   const ConjuntoDados* conjunto = camada ? camada->Conjunto().get() : nullptr;
   if (!conjunto) {
-    falhas.push_back(Falha(arquivo, "o conjunto de dados falta na pasta ou n\xE3o p\xF4" "de ser aberto"));
+    falhas.push_back(Falha(arquivo,
+                           "o conjunto de dados falta na pasta ou n\xE3o p\xF4"
+                           "de ser aberto"));
     return;
   }
   // Without its .shp a dataset still opens from its table, with no shape.
@@ -38,7 +40,8 @@ void VerificarConjunto(const Mapa& mapa, const char* nome, std::vector<FalhaCarg
   for (std::size_t i = 0; i < conjunto->Quantidade() && !algumaForma; ++i)
     algumaForma = conjunto->Geometria(i) != nullptr;
   if (!conjunto->Avisos().empty())
-    falhas.push_back(Falha(arquivo, "o conjunto de dados est\xE1 danificado (" + Juntar(conjunto->Avisos()) + ")"));
+    falhas.push_back(
+        Falha(arquivo, "o conjunto de dados est\xE1 danificado (" + Juntar(conjunto->Avisos()) + ")"));
   else if (!algumaForma)
     falhas.push_back(Falha(arquivo, "o conjunto de dados est\xE1 vazio: nenhuma forma"));
   if (std::string(nome) == ConjuntoMunicipios && conjunto->IndiceCampo(CampoNomeMunicipio) < 0)

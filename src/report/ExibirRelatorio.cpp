@@ -3,15 +3,14 @@
 
 #include <memory>
 
+#include "map/WidgetMapa.h"
 #include "map_core/CamadasMapa.h"
 #include "report/TFRelatorioErosividade.h"
-#include "map/WidgetMapa.h"
 
 namespace tormalis {
 
-void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa,
-                     WidgetMapa& mapaWidget, const std::string& pastaExecutavel,
-                     const PastaDados& pastaDados) {
+void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa, WidgetMapa& mapaWidget,
+                     const std::string& pastaExecutavel, const PastaDados& pastaDados) {
   ExportadorImagem exportar = [&mapaWidget] { return mapaWidget.Imagem(); };
   AdicionaContornoRelatorio(mapa, pastaDados.Caminho());
   // The outline belongs to the report's picture only: it goes again however

@@ -16,8 +16,7 @@ class WidgetMapa;
 
 // Adds the outline layer, shows the report window owned by dono until the
 // user closes it, frees it and removes the layer again, also on an error.
-void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa,
-                     WidgetMapa& mapaWidget, const std::string& pastaExecutavel,
-                     const PastaDados& pastaDados);
+void ExibirRelatorio(QWidget* dono, const VisaoRelatorio& visao, Mapa& mapa, WidgetMapa& mapaWidget,
+                     const std::string& pastaExecutavel, const PastaDados& pastaDados);
 
 }  // namespace tormalis

@@ -8,7 +8,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cstdio>
 
 #include "app/Mensagens.h"
@@ -25,8 +24,7 @@ namespace {
 
 constexpr int kUltimaPaginaTodas = 9999;
 
-QToolButton* CriarBotao(QToolBar* barra, const QIcon& icone, const char* texto,
-                        const char* dica) {
+QToolButton* CriarBotao(QToolBar* barra, const QIcon& icone, const char* texto, const char* dica) {
   auto* botao = new QToolButton(barra);
   botao->setIcon(icone);
   botao->setText(ParaQString(texto));
@@ -45,20 +43,18 @@ QToolButton* CriarBotao(QToolBar* barra, const QIcon& icone, const char* texto,
 }  // namespace
 
 TFRelatorioErosividade::TFRelatorioErosividade(QWidget* dono, VisaoRelatorio visao,
-                                               std::string pastaExecutavel,
-                                               ExportadorImagem exportar)
-    : QDialog(dono, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                                               std::string pastaExecutavel, ExportadorImagem exportar)
+    : QDialog(dono, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint),
       visao_(std::move(visao)),
       pasta_(std::move(pastaExecutavel)),
       exportar_(std::move(exportar)),
       impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("FRelatorioErosividade"));
-  setWindowTitle(
-      ParaQString("Relat\xF3rio - Erosividade da chuva para o estado do Rio Grande do Sul"));
+  setWindowTitle(ParaQString("Relat\xF3rio - Erosividade da chuva para o estado do Rio Grande do Sul"));
   QFont fonte;
-  fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                     QStringLiteral("Arial")});
+  fonte.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setPointSize(8);
   setFont(fonte);

@@ -3,7 +3,6 @@
 // The report window: writes the report of the query shown in the query
 // window, shows it and prints it.
 #include <QDialog>
-
 #include <memory>
 #include <string>
 

@@ -13,8 +13,7 @@ namespace {
 // Lines 11-14: the location table up to the picture's cell.
 void EscreverInicioLocalizacao(TextoDocumento& a) {
   a.EscreverLinha("<TABLE CELLPADDING=2 WIDTH=585>");
-  a.EscreverLinha(
-      "<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\"><FONT SIZE=3><B>LOCALIZA\xC7\xC3O</B></FONT></TD>");
+  a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\"><FONT SIZE=3><B>LOCALIZA\xC7\xC3O</B></FONT></TD>");
   a.EscreverLinha("<TD WIDTH=\"33%\" ALIGN=\"CENTER\" VALIGN=\"TOP\">&nbsp;</TD>");
   a.EscreverLinha("<TD WIDTH=\"50%\" ALIGN=\"CENTER\" VALIGN=\"TOP\" ROWSPAN=7>");
 }
@@ -25,14 +24,11 @@ void EscreverLocalizacao(TextoDocumento& a, const VisaoRelatorio& v) {
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;&nbsp;<B>Localidade: </B></TD>");
   a.EscreverLinha("<TD WIDTH=\"33%\"  VALIGN=\"TOP\">" + EscaparHtml(v.Localidade) + "</TD></TR>");
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;&nbsp;<B>Latitude: </B></TD>");
-  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + EscaparHtml(v.LatitudeRelat) +
-                  "</TD></TR>");
+  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + EscaparHtml(v.LatitudeRelat) + "</TD></TR>");
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;&nbsp;<B>Longitude: </B></TD>");
-  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + EscaparHtml(v.LongitudeRelat) +
-                  "</TD></TR>");
+  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + EscaparHtml(v.LongitudeRelat) + "</TD></TR>");
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;&nbsp;<B>Altitude: </B></TD>");
-  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + TextoAltitude(v.Altitude) +
-                  " m</TD></TR>");
+  a.EscreverLinha("<TD WIDTH=\"33%\" VALIGN=\"TOP\">" + TextoAltitude(v.Altitude) + " m</TD></TR>");
   a.EscreverLinha("<TR><TD WIDTH=\"17%\" VALIGN=\"TOP\">&nbsp;</TD>");
   a.EscreverLinha("<TD WIDTH=\"33%\" ALIGN=\"CENTER\" VALIGN=\"TOP\">&nbsp;</TD></TR>");
   a.EscreverLinha(
@@ -57,8 +53,7 @@ void EscreverCabecalhoValores(TextoDocumento& a) {
   a.EscreverLinha("</TR>");
   a.EscreverLinha("<TR>");
   a.EscreverLinha("<TD WIDTH=\"20%\" VALIGN=\"TOP\">&nbsp;</TD>");
-  a.EscreverLinha(
-      "<TD ALIGN=\"CENTER\" VALIGN=\"TOP\" COLSPAN=2><B>MJ ha<sup>-1</sup>ano<sup>-1</sup></TD>");
+  a.EscreverLinha("<TD ALIGN=\"CENTER\" VALIGN=\"TOP\" COLSPAN=2><B>MJ ha<sup>-1</sup>ano<sup>-1</sup></TD>");
   a.EscreverLinha(
       "<TD ALIGN=\"CENTER\" VALIGN=\"TOP\" COLSPAN=2><B>MJ mm h<sup>-1</sup> "
       "ha<sup>-1</sup>ano<sup>-1</sup></TD>");
@@ -70,8 +65,7 @@ void EscreverCabecalhoValores(TextoDocumento& a) {
 void EscreverLinhaValores(TextoDocumento& a, const TabelaErosividade& t, int r,
                           SeparadoresNumero separadores) {
   a.EscreverLinha("<TR>");
-  a.EscreverLinha(std::string("<TD WIDTH=\"20%\" VALIGN=\"TOP\"><B>") + NomesMeses[r] +
-                  "</B></TD>");
+  a.EscreverLinha(std::string("<TD WIDTH=\"20%\" VALIGN=\"TOP\"><B>") + NomesMeses[r] + "</B></TD>");
   for (int q = 0; q < 4; ++q) {
     a.EscreverLinha("<TD WIDTH=\"20%\" ALIGN=\"CENTER\" VALIGN=\"TOP\">");
     EscreverParagrafo(a);
@@ -89,8 +83,7 @@ void EscreverNotas(TextoDocumento& a, const std::string& textoData) {
   a.EscreverLinha(
       "<TD WIDTH=\"13%\" VALIGN=\"TOP\" FONT SIZE=6>(W&M) Energia cin\xE9tica calculada pelo "
       "m\xE9todo proposto por Wagner & Massambani (1988)</TD><br><br>");
-  a.EscreverLinha(
-      "<TD WIDTH=\"13%\" VALIGN=\"TOP\" FONT SIZE=8><I>Relat\xF3rio gerado pelo TormalisRS em");
+  a.EscreverLinha("<TD WIDTH=\"13%\" VALIGN=\"TOP\" FONT SIZE=8><I>Relat\xF3rio gerado pelo TormalisRS em");
   a.EscreverLinha(textoData + "</I></TD>.");
 }
 
@@ -144,9 +137,10 @@ std::string DocumentoRelatorio(const VisaoRelatorio& visao, SeparadoresNumero se
         "ha<sup>-1</sup>m\xEAs<sup>-1</sup> nos meses e MJ mm h<sup>-1</sup> ha<sup>-1</sup>ano<sup>-1</sup> "
         "no ano.</FONT>");
     // How far the year's value may be off, or that the set does not say.
-    a.EscreverLinha("<BR><FONT SIZE=2>" +
-                    EscaparHtml(Utf8ParaCp1252(FraseFaixaAnual(visao.Incerteza, visao.Erosividade, separadores))) +
-                    "</FONT>");
+    a.EscreverLinha(
+        "<BR><FONT SIZE=2>" +
+        EscaparHtml(Utf8ParaCp1252(FraseFaixaAnual(visao.Incerteza, visao.Erosividade, separadores))) +
+        "</FONT>");
   }
   FecharDocumento(a);
   return a.Bytes();
@@ -161,8 +155,8 @@ std::string GerarRelatorio(const VisaoRelatorio& visao, const std::string& pasta
   // reference beside the document works for every folder.
   const std::string nome =
       referencia == ReferenciaFigura::CaminhoAbsoluto ? Utf8ParaCp1252(pasta) : std::string();
-  const std::string documento = DocumentoRelatorio(
-      visao, separadores, LinhaFiguraMapa(nome + kArquivoFiguraMapa, tamanho), textoData);
+  const std::string documento =
+      DocumentoRelatorio(visao, separadores, LinhaFiguraMapa(nome + kArquivoFiguraMapa, tamanho), textoData);
   GravarArquivoAtomico(pasta + kArquivoRelatorio, documento);
   return documento;
 }

@@ -24,8 +24,7 @@ void MarcarPonto(QImage& imagem, int exLeft, int eyTop) {
   for (int y = eyTop - 11; y < eyTop - 5; ++y) {
     for (int x = exLeft - 8; x < exLeft - 2; ++x) {
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-      if (dx * dx + dy * dy <= raio * raio && imagem.valid(x, y))
-        imagem.setPixelColor(x, y, Qt::black);
+      if (dx * dx + dy * dy <= raio * raio && imagem.valid(x, y)) imagem.setPixelColor(x, y, Qt::black);
     }
   }
 }
@@ -37,8 +36,7 @@ QSize EscreverFiguraMapa(const VisaoRelatorio& visao, const std::string& pasta,
   const std::string caminho = pasta + kArquivoFiguraMapa;
   QImage imagem = exportar ? exportar() : QImage();
   if (imagem.isNull())
-    throw Erro("N\xE3o foi poss\xEDvel exportar a imagem do mapa para \"" + Utf8ParaCp1252(caminho) +
-               "\".");
+    throw Erro("N\xE3o foi poss\xEDvel exportar a imagem do mapa para \"" + Utf8ParaCp1252(caminho) + "\".");
   // A palette picture may hold no black: mark it in true colour.
   if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
     imagem = imagem.convertToFormat(QImage::Format_RGB32);
@@ -47,16 +45,15 @@ QSize EscreverFiguraMapa(const VisaoRelatorio& visao, const std::string& pasta,
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!imagem.save(&buffer, "BMP"))
-    throw Erro("N\xE3o foi poss\xEDvel codificar a imagem do mapa.");
+  if (!imagem.save(&buffer, "BMP")) throw Erro("N\xE3o foi poss\xEDvel codificar a imagem do mapa.");
   GravarArquivoAtomico(caminho, std::string_view(bytes.constData(), bytes.size()));
   return imagem.size();
 }
 
 std::string LinhaFiguraMapa(const std::string& referencia, QSize tamanho) {
   return "<CENTER><img src=\"" + EscaparAtributoHtml(referencia) + "\" height=\"" +
-         TextoTamanhoFigura(tamanho.height()) + "\" width=\"" +
-         TextoTamanhoFigura(tamanho.width()) + "\" /></CENTER>";
+         TextoTamanhoFigura(tamanho.height()) + "\" width=\"" + TextoTamanhoFigura(tamanho.width()) +
+         "\" /></CENTER>";
 }
 
 }  // namespace tormalis

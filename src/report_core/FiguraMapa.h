@@ -4,7 +4,6 @@
 // marked on it by a black disc, written beside the document.
 #include <QImage>
 #include <QSize>
-
 #include <functional>
 #include <string>
 

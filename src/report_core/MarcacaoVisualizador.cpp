@@ -12,8 +12,7 @@ bool Espaco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -24,8 +23,7 @@ std::string_view NomeDaMarca(std::string_view marca, bool& fecha) {
   fecha = i < marca.size() && marca[i] == '/';
   if (fecha) ++i;
   size_t fim = i;
-  while (fim < marca.size() && !Espaco(marca[fim]) && marca[fim] != '>' && marca[fim] != '/')
-    ++fim;
+  while (fim < marca.size() && !Espaco(marca[fim]) && marca[fim] != '>' && marca[fim] != '/') ++fim;
   return marca.substr(i, fim - i);
 }
 
@@ -37,8 +35,8 @@ std::string BordaComValor(std::string_view marca) {
     const bool inicioDePalavra = i > 0 && Espaco(marca[i - 1]);
     if (inicioDePalavra && IguaisSemCaixa(marca.substr(i, 6), "border")) {
       size_t j = i + 6;
-      const bool palavraInteira = j < marca.size() && (Espaco(marca[j]) || marca[j] == '>' ||
-                                                       marca[j] == '/');
+      const bool palavraInteira =
+          j < marca.size() && (Espaco(marca[j]) || marca[j] == '>' || marca[j] == '/');
       while (j < marca.size() && Espaco(marca[j])) ++j;
       if (palavraInteira && (j >= marca.size() || marca[j] != '=')) {
         saida.append(marca.substr(i, 6)).append("=1");

@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QUrl>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -27,8 +26,7 @@ constexpr int kResolucaoPdf = 1200;
 
 }  // namespace
 
-void CarregarDocumentoRelatorio(QTextDocument& documento, std::string_view html,
-                                const std::string& pasta) {
+void CarregarDocumentoRelatorio(QTextDocument& documento, std::string_view html, const std::string& pasta) {
   QFont fonte(QStringLiteral("Times New Roman"), 12);
   fonte.setStyleHint(QFont::Serif);
   documento.setDefaultFont(fonte);
@@ -44,17 +42,15 @@ void CarregarDocumentoRelatorio(QTextDocument& documento, std::string_view html,
 
 int PaginarRelatorio(const QTextDocument& documento, QPagedPaintDevice& dispositivo, int primeira,
                      int ultima) {
-  dispositivo.setPageMargins(
-      QMarginsF(kMargemPaginaMm, kMargemPaginaMm, kMargemPaginaMm, kMargemPaginaMm),
-      QPageLayout::Millimeter);
+  dispositivo.setPageMargins(QMarginsF(kMargemPaginaMm, kMargemPaginaMm, kMargemPaginaMm, kMargemPaginaMm),
+                             QPageLayout::Millimeter);
   // A copy laid out on the device's page; the margins are the device's.
   std::unique_ptr<QTextDocument> copia(documento.clone());
   // A copy keeps no base: without it a picture named beside the document
   // would not be found.
   copia->setBaseUrl(documento.baseUrl());
   copia->documentLayout()->setPaintDevice(&dispositivo);
-  const QSizeF pagina =
-      dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX()).size();
+  const QSizeF pagina = dispositivo.pageLayout().paintRectPixels(dispositivo.logicalDpiX()).size();
   copia->setPageSize(pagina);
 
   primeira = std::max(primeira, 1);

@@ -19,8 +19,7 @@ inline constexpr double kMargemPaginaMm = 20.0;
 // default font Times New Roman 12, words broken only between them, and a
 // picture named relative to the document found in pasta (ending in a
 // separator).
-void CarregarDocumentoRelatorio(QTextDocument& documento, std::string_view html,
-                                const std::string& pasta);
+void CarregarDocumentoRelatorio(QTextDocument& documento, std::string_view html, const std::string& pasta);
 
 // Lays a copy of the document out on the device's page within the margins
 // and paints pages primeira to ultima, stopping at the document's last page.

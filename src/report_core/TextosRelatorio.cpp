@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "base/Html.h"
 #include "report_core/TextosRelatorio.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
 #include <cmath>
 
+#include "base/Html.h"
 #include "base/Plataforma.h"
 #include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 
-std::string TextoAltitude(const std::string& altitude) {
-  return StrToInt(altitude) < 0 ? "0" : altitude;
-}
+std::string TextoAltitude(const std::string& altitude) { return StrToInt(altitude) < 0 ? "0" : altitude; }
 
 std::string SeparadorData(const QString& formatoData) {
   for (const QChar c : formatoData) {
@@ -30,8 +27,8 @@ std::string SeparadorDataSistema() {
 
 std::string TextoData(const QDate& data, const std::string& separador) {
   const QString s = ParaQString(separador);
-  return DeQString(data.toString(QStringLiteral("dd") + s + QStringLiteral("MM") + s +
-                                 QStringLiteral("yyyy")));
+  return DeQString(
+      data.toString(QStringLiteral("dd") + s + QStringLiteral("MM") + s + QStringLiteral("yyyy")));
 }
 
 std::string TextoDataHoje() { return TextoData(QDate::currentDate(), SeparadorDataSistema()); }

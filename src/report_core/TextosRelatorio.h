@@ -12,11 +12,9 @@ class QString;
 
 namespace tormalis {
 
-
 // "0" for a negative altitude (the lagoon's -9999 shows as 0 m), otherwise
 // the text as held. A text that is no integer raises EConversao.
 std::string TextoAltitude(const std::string& altitude);
-
 
 // The date separator of a short date format such as "dd/MM/yyyy" or
 // "d.M.yy": its first character that is no date field and no blank; "/"

@@ -13,9 +13,7 @@ namespace {
 // Where an option's help begins, counted from the line's start.
 constexpr std::size_t kColunaAjuda = 16;
 
-std::string Rotulo(const Opcao& o) {
-  return o.outroNome.empty() ? o.nome : o.nome + ", " + o.outroNome;
-}
+std::string Rotulo(const Opcao& o) { return o.outroNome.empty() ? o.nome : o.nome + ", " + o.outroNome; }
 
 }  // namespace
 
@@ -52,8 +50,7 @@ Argumentos::Argumentos(const std::vector<std::string>& argumentos, const Definic
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& arg = argumentos[i];
     if (soOperandos || arg == "-" || arg.size() < 2 || arg[0] != '-') {
-      if (operandos_.size() >= maxOperandos)
-        throw EUso("Argumento inesperado: " + TextoEcoadoUtf8(arg));
+      if (operandos_.size() >= maxOperandos) throw EUso("Argumento inesperado: " + TextoEcoadoUtf8(arg));
       operandos_.push_back(arg);
       continue;
     }
@@ -110,7 +107,8 @@ T Argumentos::Numero(const std::string& nome, T padrao) const {
   else
     r = std::from_chars(texto->data(), fim, valor);
   if (texto->empty() || r.ec != std::errc() || r.ptr != fim)
-    throw EUso("A op\xE7\xE3o " + nome + " precisa de um n\xFAmero, n\xE3o \"" + TextoEcoadoUtf8(*texto) + "\".");
+    throw EUso("A op\xE7\xE3o " + nome + " precisa de um n\xFAmero, n\xE3o \"" + TextoEcoadoUtf8(*texto) +
+               "\".");
   return valor;
 }
 

@@ -17,8 +17,7 @@ BarraProgresso::~BarraProgresso() {
   if (ativa_ && desenhada_) erros_ << '\n' << std::flush;
 }
 
-std::string BarraProgresso::Linha(const std::string& rotulo, std::size_t feitos,
-                                  std::size_t total) {
+std::string BarraProgresso::Linha(const std::string& rotulo, std::size_t feitos, std::size_t total) {
   const double fracao = total ? static_cast<double>(feitos) / static_cast<double>(total) : 1.0;
   const int cheios = static_cast<int>(fracao * kLargura);
   return rotulo + " [" + std::string(static_cast<std::size_t>(cheios), '#') +

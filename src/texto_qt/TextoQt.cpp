@@ -5,9 +5,7 @@
 
 namespace tormalis {
 
-QString ParaQString(std::string_view cp1252) {
-  return QString::fromStdString(Cp1252ParaUtf8(cp1252));
-}
+QString ParaQString(std::string_view cp1252) { return QString::fromStdString(Cp1252ParaUtf8(cp1252)); }
 
 std::string DeQString(const QString& texto) { return Utf8ParaCp1252(texto.toStdString()); }
 

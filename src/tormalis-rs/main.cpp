@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QStandardPaths>
-
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -20,10 +19,10 @@
 #include "app/PastaRelatorio.h"
 #include "app/Sobre.h"
 #include "app/TraducaoQt.h"
+#include "base/Plataforma.h"
 #include "leitura/LocalizarDados.h"
 #include "leitura/Proveniencia.h"
 #include "leitura/TextoVersao.h"
-#include "base/Plataforma.h"
 #include "query/Consulta.h"
 
 namespace {
@@ -58,12 +57,17 @@ Linha LerLinha(int argc, char** argv) {
   Linha linha;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") linha.ajuda = true;
-    else if (arg == "--version") linha.versao = true;
-    else if (arg.rfind("--dados=", 0) == 0) linha.dados = arg.substr(8);
+    if (arg == "--help" || arg == "-h")
+      linha.ajuda = true;
+    else if (arg == "--version")
+      linha.versao = true;
+    else if (arg.rfind("--dados=", 0) == 0)
+      linha.dados = arg.substr(8);
     else if (arg == "--dados") {
-      if (i + 1 >= argc) linha.erro = "--dados precisa de uma pasta";
-      else linha.dados = argv[++i];
+      if (i + 1 >= argc)
+        linha.erro = "--dados precisa de uma pasta";
+      else
+        linha.dados = argv[++i];
     } else if (linha.erro.empty()) {
       linha.erro = "opção desconhecida: " + arg;
     }

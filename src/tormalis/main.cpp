@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool `tormalis`.
 #include <QGuiApplication>
-
 #include <clocale>
 #include <csignal>
 #include <iostream>
 #include <unistd.h>
 
-#include "cli/Comandos.h"
-#include "base/SaidaDescritor.h"
 #include "base/Cp1252.h"
 #include "base/Plataforma.h"
+#include "base/SaidaDescritor.h"
+#include "cli/Comandos.h"
 
 namespace {
 
@@ -41,10 +40,16 @@ int main(int argc, char* argv[]) {
 
   // Every write to standard output is checked: a full disk, a closed pipe
   // or a file-size limit is an error (exit 1), never a silent cut.
-  tormalis::SaidaDescritor saida(STDOUT_FILENO, "a sa\xED" "da padr\xE3o");
-  tormalis::Terminal terminal{saida, std::cerr, isatty(STDERR_FILENO) != 0,
-                              tormalis::PastaExecutavel(), {},
-                              tormalis::OrigensDados::Ambiente(), {}};
+  tormalis::SaidaDescritor saida(STDOUT_FILENO,
+                                 "a sa\xED"
+                                 "da padr\xE3o");
+  tormalis::Terminal terminal{saida,
+                              std::cerr,
+                              isatty(STDERR_FILENO) != 0,
+                              tormalis::PastaExecutavel(),
+                              {},
+                              tormalis::OrigensDados::Ambiente(),
+                              {}};
   const int situacao = tormalis::ExecutarTormalis(argumentos, terminal);
   const std::string falha = saida.Concluir();
   if (!falha.empty()) {

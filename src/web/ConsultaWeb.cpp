@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "base/Plataforma.h"
 #include "leitura/Coordenadas.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
-#include "base/Plataforma.h"
 #include "model/TabelaErosividade.h"
 #include "query_core/FluxosConsulta.h"
 

@@ -37,8 +37,10 @@ std::string CompactarGrade(const TMatriz& grade) {
       const double valor = grade.Elementos[i][j];
       const double decimos = std::nearbyint(valor * 10.0);
       if (!(std::fabs(decimos) <= 32767.0) || decimos / 10.0 != valor)
-        throw Erro("Valor da grade sem representa\xE7\xE3o em d\xE9" "cimos: linha " + std::to_string(i + 1) +
-                   ", coluna " + std::to_string(j + 1));
+        throw Erro(
+            "Valor da grade sem representa\xE7\xE3o em d\xE9"
+            "cimos: linha " +
+            std::to_string(i + 1) + ", coluna " + std::to_string(j + 1));
       const long atual = static_cast<long>(decimos);
       if (atual - anterior < -32768 || atual - anterior > 32767)
         throw Erro("Salto grande demais na grade: linha " + std::to_string(i + 1));

@@ -2,26 +2,26 @@
 // The WebAssembly module's interface for the page and the node program: a
 // few functions taking and giving plain JavaScript values. Texts cross as
 // UTF-8; errors come back as { erro: "mensagem" }, never as exceptions.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
-
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "query_core/BuscaMunicipio.h"
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "base/Cp1252.h"
+#include "base/FormatoNumero.h"
+#include "base/ImagemArquivo.h"
 #include "base/MensagemTerminal.h"
-#include "query_core/FaixaValores.h"
 #include "leitura/Coordenadas.h"
 #include "leitura/Csv.h"
 #include "location/Graus.h"
 #include "model/ArquivoMatriz.h"
 #include "model/Bandas.h"
-#include "base/Cp1252.h"
-#include "base/FormatoNumero.h"
-#include "base/ImagemArquivo.h"
+#include "query_core/BuscaMunicipio.h"
+#include "query_core/FaixaValores.h"
 #include "query_core/InterfaceConsulta.h"
 #include "query_core/ValoresConsulta.h"
 #include "web/ConsultaWeb.h"
@@ -51,8 +51,9 @@ val Lista(const std::vector<std::string>& textos) {
 // Bytes as a Uint8Array of their own: a text would lose the spreadsheet's
 // byte-order mark on its way through the decoder.
 val Bytes(const std::string& bytes) {
-  return val::global("Uint8Array").new_(
-      emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+  return val::global("Uint8Array")
+      .new_(
+          emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
 }
 
 val DescreverRedes() {
@@ -99,7 +100,7 @@ val Abrir(const std::string& pasta) {
 val AdicionarForma(int camada, const std::string& nome, const val& xy, const val& inicios) {
   try {
     if (!consulta) throw Erro("Nenhum conjunto de redes aberto.");
-    Contornos& destino = camada == 0 ? consulta->Municipios()
+    Contornos& destino = camada == 0   ? consulta->Municipios()
                          : camada == 1 ? consulta->Limite()
                                        : consulta->Lagoa();
     const std::vector<double> pontos = emscripten::convertJSArrayToNumberVector<double>(xy);
@@ -133,8 +134,9 @@ val Resposta(const ResultadoWeb& r) {
   for (int i = 0; i < kNumBandas; ++i)
     textos += (i ? "\t" : "") + FormatarNumero(e.Erosividade()[static_cast<std::size_t>(i)],
                                                GrandezaDaBanda(i).casas, kSeparadoresBrasil);
-  resposta.set("valores", val::global("Float64Array")
-                              .new_(emscripten::typed_memory_view(e.Erosividade().size(), e.Erosividade().data())));
+  resposta.set("valores",
+               val::global("Float64Array")
+                   .new_(emscripten::typed_memory_view(e.Erosividade().size(), e.Erosividade().data())));
   resposta.set("textos", val(textos).call<val>("split", std::string("\t")));
   // Each value's interval in the value's format, as the window's tooltips.
   if (consulta->Proveniencia().incerteza.presente && !lagoa) {
@@ -164,9 +166,9 @@ val Csv(bool planilha) {
     if (!consulta || !ultimo) throw Erro("Nenhuma consulta feita.");
     const FormatoCsv formato = planilha ? FormatoCsv::Planilha() : FormatoCsv{};
     const EstadoConsulta& estado = ultimo->Estado;
-    const LinhaCsv lugar =
-        CamposLugarCsv(estado, ultimo->MunicipioEncontrado ? Cp1252ParaUtf8(estado.Localidade()) : std::string(),
-                       std::to_string(ultimo->Altitude), formato);
+    const LinhaCsv lugar = CamposLugarCsv(
+        estado, ultimo->MunicipioEncontrado ? Cp1252ParaUtf8(estado.Localidade()) : std::string(),
+        std::to_string(ultimo->Altitude), formato);
     return Bytes(DocumentoCsvValores(estado.Erosividade(), ultimo->Situacao == SituacaoWeb::Lagoa, formato,
                                      consulta->Proveniencia(), &lugar));
   } catch (const std::exception& erro) {
@@ -184,7 +186,9 @@ val Responder(Consulta&& consultar) {
   }
 }
 
-val Municipio(int indice) { return Responder([&] { return consulta->ConsultarMunicipio(indice); }); }
+val Municipio(int indice) {
+  return Responder([&] { return consulta->ConsultarMunicipio(indice); });
+}
 
 // altitude: the typed text, or empty for the grid's.
 val Ponto(const std::string& latitude, const std::string& longitude, const std::string& altitude) {

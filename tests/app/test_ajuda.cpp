@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/Ajuda.h"
 #include "app/DialogoPalavras.h"
 #include "app/Mensagens.h"
 #include "leitura/Proveniencia.h"
 #include "model/IdentidadeRedes.h"
-#include "texto_qt/TextoQt.h"
 #include "tests/support/FixtureRedes.h"
 #include "tests/support/PastaTemporaria.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using tormalis::teste::EscreverArquivo;
@@ -36,7 +36,8 @@ std::string Paragrafos(const std::string& prefixo, int quantos) {
 // A help document long enough that topic 7 lies far below its top.
 std::string Documento() {
   return "<html><head><meta charset=\"utf-8\"><title>Ajuda</title></head><body>\n"
-         "<h1><a name=\"conteudo\"></a>Conte\xC3\xBA" "do</h1>\n" +
+         "<h1><a name=\"conteudo\"></a>Conte\xC3\xBA"
+         "do</h1>\n" +
          Paragrafos("Introdu\xC3\xA7\xC3\xA3o", 150) +
          "<h2><a name=\"contexto7\"></a>A janela de consulta</h2>\n" + Paragrafos("Consulta", 150) +
          "<h2><a name=\"agua\"></a>\xC3\x81gua</h2>\n" + Paragrafos("Chuva", 150) +
@@ -176,7 +177,10 @@ TEST_F(Ajuda, BuscaPorPalavraListaOIndiceEMostraOLugarEscolhido) {
   for (int i = 0; i < procura->Lista()->count(); ++i) listadas << procura->Lista()->item(i)->text();
   EXPECT_EQ(listadas, QStringList({QString::fromUtf8("Água"), "Janela de consulta", "KE>25"}));
 
-  struct Caso { const char* digitado; int linha; };
+  struct Caso {
+    const char* digitado;
+    int linha;
+  };
   for (const Caso& c : std::vector<Caso>{{"k", 2}, {"agu", 0}, {"JANELA", 1}, {"xyz", 1}}) {
     QTest::keyClicks(procura->Busca(), QString::fromUtf8(c.digitado));
     EXPECT_EQ(procura->Lista()->currentRow(), c.linha) << c.digitado;

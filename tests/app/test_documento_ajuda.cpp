@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+
+#include <gtest/gtest.h>
 
 #include "app/Ajuda.h"
 #include "app/IndiceAjuda.h"
@@ -57,13 +57,35 @@ TEST(DocumentoAjuda, DizOQueAJanelaDeConsultaMostra) {
   QTextBrowser leitor;
   leitor.setSource(QUrl::fromLocalFile(kFonte));
   const QString texto = leitor.toPlainText();
-  for (const char* trecho :
-       {"Conteúdo", "Municípios", "Latitude", "Longitude", "Altitude", "27°05'01\"",
-        "33°45'00\"", "49°41'30\"", "57°38'29\"", "mão", "mira", "Janeiro", "Dezembro", "Anual",
-        "KE>25", "EI30", "MJ ha−1", "MJ mm ha−1 h−1", "Foster et al. (1981)",
-        "Wagner & Massambani (1988)", "Journal of Soil and Water Conservation",
-        "Revista Brasileira de Ciência do Solo", "Relatório", "Imprimir", "demonstração",
-        "normais climatológicas", "W1.txt", "maxt.txt", "Dados"}) {
+  for (const char* trecho : {"Conteúdo",
+                             "Municípios",
+                             "Latitude",
+                             "Longitude",
+                             "Altitude",
+                             "27°05'01\"",
+                             "33°45'00\"",
+                             "49°41'30\"",
+                             "57°38'29\"",
+                             "mão",
+                             "mira",
+                             "Janeiro",
+                             "Dezembro",
+                             "Anual",
+                             "KE>25",
+                             "EI30",
+                             "MJ ha−1",
+                             "MJ mm ha−1 h−1",
+                             "Foster et al. (1981)",
+                             "Wagner & Massambani (1988)",
+                             "Journal of Soil and Water Conservation",
+                             "Revista Brasileira de Ciência do Solo",
+                             "Relatório",
+                             "Imprimir",
+                             "demonstração",
+                             "normais climatológicas",
+                             "W1.txt",
+                             "maxt.txt",
+                             "Dados"}) {
     EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho;
   }
 }

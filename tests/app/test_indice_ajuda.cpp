@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/IndiceAjuda.h"
 
@@ -32,19 +32,26 @@ TEST(IndiceAjuda, LeSoOsLinksDasListasDoIndice) {
 }
 
 TEST(IndiceAjuda, DecodificaODocumentoPeloSeuCharset) {
-  EXPECT_EQ(DecodificarHtml("<meta charset=\"utf-8\"><p>Conte\xC3\xBA" "do</p>"),
+  EXPECT_EQ(DecodificarHtml("<meta charset=\"utf-8\"><p>Conte\xC3\xBA"
+                            "do</p>"),
             QString::fromUtf8("<meta charset=\"utf-8\"><p>Conteúdo</p>"));
   EXPECT_EQ(DecodificarHtml("<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                            "charset=windows-1252\"><p>Conte\xFA" "do</p>")
+                            "charset=windows-1252\"><p>Conte\xFA"
+                            "do</p>")
                 .contains(QString::fromUtf8("Conteúdo")),
             true);
-  EXPECT_EQ(DecodificarHtml("<p>Conte\xC3\xBA" "do</p>"), QString::fromUtf8("<p>Conteúdo</p>"));
+  EXPECT_EQ(DecodificarHtml("<p>Conte\xC3\xBA"
+                            "do</p>"),
+            QString::fromUtf8("<p>Conteúdo</p>"));
 }
 
 TEST(IndiceAjuda, ChaveDeBuscaIgnoraCaixaEAcentos) {
-  struct Caso { const char* texto; const char* chave; };
-  for (const auto& c : std::vector<Caso>{{"Água", "agua"}, {"MUNICÍPIOS", "municipios"},
-                                         {"Relatório", "relatorio"}, {"KE>25", "ke>25"}}) {
+  struct Caso {
+    const char* texto;
+    const char* chave;
+  };
+  for (const auto& c : std::vector<Caso>{
+           {"Água", "agua"}, {"MUNICÍPIOS", "municipios"}, {"Relatório", "relatorio"}, {"KE>25", "ke>25"}}) {
     EXPECT_EQ(ChaveBusca(QString::fromUtf8(c.texto)), QString::fromUtf8(c.chave)) << c.texto;
   }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QDesktopServices>
 #include <QObject>
 #include <QUrl>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/LinksWeb.h"
 
@@ -55,9 +55,8 @@ TEST_F(LinksWeb, AbreCadaSitioPeloManipuladorPadrao) {
 }
 
 TEST_F(LinksWeb, SoAbreEnderecosWeb) {
-  for (const char* endereco : {"", "file:///bin/sh", "/bin/sh", "ftp://example.org/x",
-                               "mailto:a@example.org", "javascript:alert(1)", "https://",
-                               "http://exa mple.org"}) {
+  for (const char* endereco : {"", "file:///bin/sh", "/bin/sh", "ftp://example.org/x", "mailto:a@example.org",
+                               "javascript:alert(1)", "https://", "http://exa mple.org"}) {
     AbrirEndereco(QString::fromLatin1(endereco));
   }
   EXPECT_TRUE(navegador.abertos.empty());

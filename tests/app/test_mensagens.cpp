@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/Mensagens.h"
 #include "base/Plataforma.h"
@@ -11,14 +11,16 @@
 using namespace tormalis;
 
 TEST(RelatorioErro, PoePontoFinalSoDepoisDeCaracteresQueVemDepoisDele) {
-  struct Caso { std::string mensagem, mostrado; };
-  for (const auto& c : std::vector<Caso>{
-           {"'x' is not a valid integer value", "'x' is not a valid integer value."},
-           {"  Coordenada n\xE3o definida.  ", "  Coordenada n\xE3o definida.  "},
-           {"Erro.", "Erro."},
-           {"Floating point overflow", "Floating point overflow."},
-           {"Rede 3: \xC1", "Rede 3: \xC1."},
-           {"", ""}}) {
+  struct Caso {
+    std::string mensagem, mostrado;
+  };
+  for (const auto& c :
+       std::vector<Caso>{{"'x' is not a valid integer value", "'x' is not a valid integer value."},
+                         {"  Coordenada n\xE3o definida.  ", "  Coordenada n\xE3o definida.  "},
+                         {"Erro.", "Erro."},
+                         {"Floating point overflow", "Floating point overflow."},
+                         {"Rede 3: \xC1", "Rede 3: \xC1."},
+                         {"", ""}}) {
     EXPECT_EQ(TextoRelatorioErro(c.mensagem), c.mostrado);
   }
 }

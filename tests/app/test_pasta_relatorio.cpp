@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window program writes its report: beside itself only in a
 // folder of the user's own, never in an installed program's folder.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/PastaRelatorio.h"
 #include "tests/support/PastaTemporaria.h"
@@ -32,8 +31,7 @@ class CasosPastaRelatorio : public ::testing::TestWithParam<CasoPasta> {};
 TEST_P(CasosPastaRelatorio, EscreveAoLadoSoNumaPastaDoUsuario) {
   teste::PastaTemporaria temporaria;
   const std::string pasta = GetParam().pasta(temporaria.Caminho());
-  EXPECT_EQ(EscreveAoLado(pasta, GetParam().instaladas(temporaria.Caminho())), GetParam().aoLado)
-      << pasta;
+  EXPECT_EQ(EscreveAoLado(pasta, GetParam().instaladas(temporaria.Caminho())), GetParam().aoLado) << pasta;
 }
 
 std::vector<std::string> Nenhuma(const fs::path&) { return {}; }
@@ -41,17 +39,13 @@ std::vector<std::string> Nenhuma(const fs::path&) { return {}; }
 INSTANTIATE_TEST_SUITE_P(
     Casos, CasosPastaRelatorio,
     ::testing::Values(
-        CasoPasta{"PastaDoUsuario", [](const fs::path& t) { return t.string() + "/"; }, Nenhuma,
-                  true},
-        CasoPasta{"PastaDoUsuarioSemSeparador", [](const fs::path& t) { return t.string(); },
-                  Nenhuma, true},
+        CasoPasta{"PastaDoUsuario", [](const fs::path& t) { return t.string() + "/"; }, Nenhuma, true},
+        CasoPasta{"PastaDoUsuarioSemSeparador", [](const fs::path& t) { return t.string(); }, Nenhuma, true},
         // Whoever runs it, root included: nothing is left in a package's folder.
-        CasoPasta{"UsrBin", [](const fs::path&) { return std::string("/usr/bin/"); }, Nenhuma,
+        CasoPasta{"UsrBin", [](const fs::path&) { return std::string("/usr/bin/"); }, Nenhuma, false},
+        CasoPasta{"UsrLocalBin", [](const fs::path&) { return std::string("/usr/local/bin/"); }, Nenhuma,
                   false},
-        CasoPasta{"UsrLocalBin", [](const fs::path&) { return std::string("/usr/local/bin/"); },
-                  Nenhuma, false},
-        CasoPasta{"Opt", [](const fs::path&) { return std::string("/opt/tormalis/bin/"); },
-                  Nenhuma, false},
+        CasoPasta{"Opt", [](const fs::path&) { return std::string("/opt/tormalis/bin/"); }, Nenhuma, false},
         CasoPasta{"PastaDeInstalacaoDaCompilacao",
                   [](const fs::path& t) { return (t / "bin").string() + "/"; },
                   [](const fs::path& t) {
@@ -65,9 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return (t / "ligada").string() + "/";
                   },
                   Nenhuma, false},
-        CasoPasta{"PastaQueNaoExiste",
-                  [](const fs::path& t) { return (t / "nenhuma").string() + "/"; }, Nenhuma,
-                  false},
+        CasoPasta{"PastaQueNaoExiste", [](const fs::path& t) { return (t / "nenhuma").string() + "/"; },
+                  Nenhuma, false},
         CasoPasta{"Vazia", [](const fs::path&) { return std::string(); }, Nenhuma, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 

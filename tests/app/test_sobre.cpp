@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include "app/ImagemSobre.h"
 #include "app/Sobre.h"
@@ -30,8 +30,8 @@ TEST(Sobre, CaixaSemBordaCheiaDaSuaFigura) {
 }
 
 TEST(Sobre, FechaComQualquerTeclaQueDigitaUmCaractere) {
-  for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z,
-                        Qt::Key_5, Qt::Key_Space}) {
+  for (Qt::Key tecla :
+       {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z, Qt::Key_5, Qt::Key_Space}) {
     TFSobreErosividade caixa(nullptr);
     caixa.show();
     QTest::keyClick(&caixa, tecla);
@@ -41,8 +41,8 @@ TEST(Sobre, FechaComQualquerTeclaQueDigitaUmCaractere) {
 }
 
 TEST(Sobre, FicaAbertaComTeclasQueNaoDigitamNada) {
-  for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1,
-                        Qt::Key_F5, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Home}) {
+  for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1, Qt::Key_F5,
+                        Qt::Key_Shift, Qt::Key_Control, Qt::Key_Home}) {
     TFSobreErosividade caixa(nullptr);
     caixa.show();
     QTest::keyClick(&caixa, tecla);
@@ -76,8 +76,8 @@ TEST(Sobre, UmCliqueEncerraAExibicaoModal) {
 TEST(ImagemSobre, LinhaDaVersaoNomeiaALicenca) {
   EXPECT_TRUE(LinhaVersaoSobre().endsWith(QString::fromUtf8("Licença GPL-3.0 ou posterior")))
       << LinhaVersaoSobre().toStdString();
-  EXPECT_TRUE(LinhaVersaoSobre().startsWith(QString::fromUtf8("Versão ") +
-                                            QString::fromStdString(VersaoPrograma())));
+  EXPECT_TRUE(
+      LinhaVersaoSobre().startsWith(QString::fromUtf8("Versão ") + QString::fromStdString(VersaoPrograma())));
 }
 
 TEST(ImagemSobre, MostraAsFaixasDaBandeiraEOBrasao) {

@@ -2,8 +2,6 @@
 // Qt's own texts in Portuguese once the translation is installed: what the
 // user reads on the standard buttons, in the print dialog and in the context
 // menu of an edit.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +11,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "app/TraducaoQt.h"
 
@@ -47,10 +47,10 @@ TEST_F(TraducaoQt, MenuDeContextoDasCaixasEmPortugues) {
   QLineEdit edit(QStringLiteral("texto"));
   std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
   const QStringList textos = Textos(*menu);
-  for (const char* esperado : {"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir",
-                               "Selecionar tudo"})
-    EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << " in "
-                                                               << textos.join(", ").toStdString();
+  for (const char* esperado :
+       {"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado)))
+        << esperado << " in " << textos.join(", ").toStdString();
 }
 
 TEST_F(TraducaoQt, DialogoDeImpressaoEmPortugues) {

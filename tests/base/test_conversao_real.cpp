@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's conversions, which the WebAssembly build uses, held to the
 // standard library's on the texts and values the program meets.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/ConversaoReal.h"
 #include "model/Sha256.h"
@@ -40,28 +40,19 @@ TEST_P(LeituraReal, IgualAoFromChars) {
     EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0) << lido << " " << esperado;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeituraReal,
-                         testing::Values(CasoTexto{"Inteiro", "61"}, CasoTexto{"Decimal", "61.8"},
-                                         CasoTexto{"Negativo", "-523.41"},
-                                         CasoTexto{"Longo", "0.1000000000000000055511151231257827"},
-                                         CasoTexto{"Expoente", "1.5e-3"},
-                                         CasoTexto{"ExpoenteMaiusculo", "2E+10"},
-                                         CasoTexto{"ExpoenteSemDigitos", "3e"},
-                                         CasoTexto{"SemParteInteira", ".5"},
-                                         CasoTexto{"PontoFinal", "7."},
-                                         CasoTexto{"MaisInicial", "+1"},
-                                         CasoTexto{"BrancoInicial", " 1"},
-                                         CasoTexto{"SoPonto", "."}, CasoTexto{"Vazio", ""},
-                                         CasoTexto{"Letras", "abc"},
-                                         CasoTexto{"Hexadecimal", "0x1p3"},
-                                         CasoTexto{"Infinito", "inf"},
-                                         CasoTexto{"InfinitoNegativo", "-Infinity"},
-                                         CasoTexto{"NaoNumero", "nan"},
-                                         CasoTexto{"Estouro", "1e400"},
-                                         CasoTexto{"VirgulaDecimal", "29,68"},
-                                         CasoTexto{"Meio", "0.30000000000000004"},
-                                         CasoTexto{"Subnormal", "4.9e-324"}),
-                         [](const testing::TestParamInfo<CasoTexto>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeituraReal,
+    testing::Values(
+        CasoTexto{"Inteiro", "61"}, CasoTexto{"Decimal", "61.8"}, CasoTexto{"Negativo", "-523.41"},
+        CasoTexto{"Longo", "0.1000000000000000055511151231257827"}, CasoTexto{"Expoente", "1.5e-3"},
+        CasoTexto{"ExpoenteMaiusculo", "2E+10"}, CasoTexto{"ExpoenteSemDigitos", "3e"},
+        CasoTexto{"SemParteInteira", ".5"}, CasoTexto{"PontoFinal", "7."}, CasoTexto{"MaisInicial", "+1"},
+        CasoTexto{"BrancoInicial", " 1"}, CasoTexto{"SoPonto", "."}, CasoTexto{"Vazio", ""},
+        CasoTexto{"Letras", "abc"}, CasoTexto{"Hexadecimal", "0x1p3"}, CasoTexto{"Infinito", "inf"},
+        CasoTexto{"InfinitoNegativo", "-Infinity"}, CasoTexto{"NaoNumero", "nan"},
+        CasoTexto{"Estouro", "1e400"}, CasoTexto{"VirgulaDecimal", "29,68"},
+        CasoTexto{"Meio", "0.30000000000000004"}, CasoTexto{"Subnormal", "4.9e-324"}),
+    [](const testing::TestParamInfo<CasoTexto>& info) { return info.param.nome; });
 
 struct CasoValor {
   const char* nome;
@@ -82,24 +73,25 @@ TEST_P(EscritaReal, IgualAoToChars) {
     const auto c = std::to_chars(padrao, padrao + sizeof padrao, v, std::chars_format::fixed, casas);
     const auto d = portatil::EscreverRealFixo(nosso, nosso + sizeof nosso, v, casas);
     EXPECT_EQ(d.ec, c.ec) << casas << " casas";
-    if (c.ec == std::errc()) EXPECT_EQ(std::string(nosso, d.ptr), std::string(padrao, c.ptr)) << casas << " casas";
+    if (c.ec == std::errc())
+      EXPECT_EQ(std::string(nosso, d.ptr), std::string(padrao, c.ptr)) << casas << " casas";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, EscritaReal,
-    testing::Values(CasoValor{"Zero", 0.0}, CasoValor{"ZeroNegativo", -0.0},
-                    CasoValor{"Inteiro", 151.0}, CasoValor{"Decimal", 61.8},
-                    CasoValor{"ValorDeErosividade", 1234.5678901234},
-                    CasoValor{"Negativo", -53.8}, CasoValor{"Pequeno", 0.0001234},
-                    CasoValor{"MuitoPequeno", 1.5e-9}, CasoValor{"Grande", 1e22},
-                    CasoValor{"GrandeComDigitos", 1.2345678901234568e20},
-                    CasoValor{"UmTerco", 1.0 / 3.0}, CasoValor{"Meio", 0.5},
-                    CasoValor{"Metade", 2.5}, CasoValor{"DezesseteDigitos", 0.30000000000000004},
-                    CasoValor{"Maximo", std::numeric_limits<double>::max()},
-                    CasoValor{"Minimo", std::numeric_limits<double>::denorm_min()},
-                    CasoValor{"Infinito", std::numeric_limits<double>::infinity()}),
-    [](const testing::TestParamInfo<CasoValor>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casos, EscritaReal,
+                         testing::Values(CasoValor{"Zero", 0.0}, CasoValor{"ZeroNegativo", -0.0},
+                                         CasoValor{"Inteiro", 151.0}, CasoValor{"Decimal", 61.8},
+                                         CasoValor{"ValorDeErosividade", 1234.5678901234},
+                                         CasoValor{"Negativo", -53.8}, CasoValor{"Pequeno", 0.0001234},
+                                         CasoValor{"MuitoPequeno", 1.5e-9}, CasoValor{"Grande", 1e22},
+                                         CasoValor{"GrandeComDigitos", 1.2345678901234568e20},
+                                         CasoValor{"UmTerco", 1.0 / 3.0}, CasoValor{"Meio", 0.5},
+                                         CasoValor{"Metade", 2.5},
+                                         CasoValor{"DezesseteDigitos", 0.30000000000000004},
+                                         CasoValor{"Maximo", std::numeric_limits<double>::max()},
+                                         CasoValor{"Minimo", std::numeric_limits<double>::denorm_min()},
+                                         CasoValor{"Infinito", std::numeric_limits<double>::infinity()}),
+                         [](const testing::TestParamInfo<CasoValor>& info) { return info.param.nome; });
 
 TEST(EscritaReal, BufferCurtoRecusado) {
   char texto[3];

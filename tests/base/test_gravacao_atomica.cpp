@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, and the checks on a run's outputs.
-#include <gtest/gtest.h>
-
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <signal.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/Cp1252.h"
 #include "base/DestinosSaida.h"
@@ -103,7 +102,9 @@ void PrintTo(const Falha& f, std::ostream* saida) { *saida << f.nome; }
 class FalhasGravacao : public ::testing::TestWithParam<Falha> {
  protected:
   void TearDown() override {
-    struct rlimit sem{RLIM_INFINITY, RLIM_INFINITY};
+    struct rlimit sem {
+      RLIM_INFINITY, RLIM_INFINITY
+    };
     getrlimit(RLIMIT_FSIZE, &sem);
     sem.rlim_cur = sem.rlim_max;
     setrlimit(RLIMIT_FSIZE, &sem);
@@ -137,35 +138,35 @@ const std::string kGrande(64 * 1024, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FalhasGravacao,
-    ::testing::Values(
-        Falha{"DiscoCheio", [](const fs::path&) { return std::string("/dev/full"); }, kGrande, ENOSPC,
-              "n\u00E3o h\u00E1 espa\u00E7o livre no disco"},
-        Falha{"LimiteDeTamanho",
-              [](const fs::path& p) {
-                // ulimit -f: the program ignores SIGXFSZ, so the write fails with EFBIG.
-                signal(SIGXFSZ, SIG_IGN);
-                struct rlimit limite {};
-                getrlimit(RLIMIT_FSIZE, &limite);
-                limite.rlim_cur = 4096;
-                setrlimit(RLIMIT_FSIZE, &limite);
-                return (p / "anterior.txt").string();
-              },
-              kGrande, EFBIG, "tamanho m\u00E1ximo"},
-        Falha{"PastaSomenteLeitura",
-              [](const fs::path& p) {
-                if (geteuid() == 0) return std::string();
-                fs::permissions(p, static_cast<fs::perms>(0555));
-                return (p / "anterior.txt").string();
-              },
-              "novo", EACCES, "permiss\u00E3o negada"},
-        Falha{"PastaInexistente", [](const fs::path& p) { return (p / "falta" / "x.csv").string(); },
-              "novo", ENOENT, "inexistente"},
-        Falha{"DestinoEPasta",
-              [](const fs::path& p) {
-                fs::create_directory(p / "pasta");
-                return (p / "pasta").string();
-              },
-              "novo", EISDIR, "\u00E9 uma pasta"}),
+    ::testing::Values(Falha{"DiscoCheio", [](const fs::path&) { return std::string("/dev/full"); }, kGrande,
+                            ENOSPC, "n\u00E3o h\u00E1 espa\u00E7o livre no disco"},
+                      Falha{"LimiteDeTamanho",
+                            [](const fs::path& p) {
+                              // ulimit -f: the program ignores SIGXFSZ, so the write fails with EFBIG.
+                              signal(SIGXFSZ, SIG_IGN);
+                              struct rlimit limite {};
+                              getrlimit(RLIMIT_FSIZE, &limite);
+                              limite.rlim_cur = 4096;
+                              setrlimit(RLIMIT_FSIZE, &limite);
+                              return (p / "anterior.txt").string();
+                            },
+                            kGrande, EFBIG, "tamanho m\u00E1ximo"},
+                      Falha{"PastaSomenteLeitura",
+                            [](const fs::path& p) {
+                              if (geteuid() == 0) return std::string();
+                              fs::permissions(p, static_cast<fs::perms>(0555));
+                              return (p / "anterior.txt").string();
+                            },
+                            "novo", EACCES, "permiss\u00E3o negada"},
+                      Falha{"PastaInexistente",
+                            [](const fs::path& p) { return (p / "falta" / "x.csv").string(); }, "novo",
+                            ENOENT, "inexistente"},
+                      Falha{"DestinoEPasta",
+                            [](const fs::path& p) {
+                              fs::create_directory(p / "pasta");
+                              return (p / "pasta").string();
+                            },
+                            "novo", EISDIR, "\u00E9 uma pasta"}),
     [](const ::testing::TestParamInfo<Falha>& info) { return info.param.nome; });
 
 TEST(GravacaoAtomica, EscritaAbandonadaDeixaOArquivoAnterior) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File names made from the names of a batch's points.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/NomeArquivo.h"
 #include "tests/support/NomeCaso.h"
@@ -36,12 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "a_b_c_d_e"},
                       CasoNome{"ProibidosNoWindows", "x<y>z:w\"v|u?t*s", "x_y_z_w_v_u_t_s"},
                       CasoNome{"PontoNoComeco", ".oculto", "oculto"},
-                      CasoNome{"PontoNoFim", "nome. ", "nome"},
-                      CasoNome{"SoSeparadores", "/// .. ", ""}, CasoNome{"Vazio", "", ""},
+                      CasoNome{"PontoNoFim", "nome. ", "nome"}, CasoNome{"SoSeparadores", "/// .. ", ""},
+                      CasoNome{"Vazio", "", ""},
                       CasoNome{"InversaoDeDirecao", "fatura\xE2\x80\xAEgnp.exe", "fatura_gnp.exe"},
                       CasoNome{"Dispositivo", "CON", "CON_"},
-                      CasoNome{"Longo", std::string(200, 'x'),
-                               std::string(kMaximoNomeArquivo, 'x')},
+                      CasoNome{"Longo", std::string(200, 'x'), std::string(kMaximoNomeArquivo, 'x')},
                       // Cut between characters, never inside one.
                       CasoNome{"LongoComAcentos",
                                [] {
@@ -51,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }(),
                                [] {
                                  std::string s;
-                                 for (std::size_t i = 0; i < kMaximoNomeArquivo / 2; ++i)
-                                   s += "\xC3\xA1";
+                                 for (std::size_t i = 0; i < kMaximoNomeArquivo / 2; ++i) s += "\xC3\xA1";
                                  return s;
                                }()}),
     teste::PeloNome());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "base/Cp1252.h"
 #include "base/Plataforma.h"
@@ -10,10 +10,12 @@
 using namespace tormalis;
 
 TEST(StrToFloat, LeASintaxeDaPlataforma) {
-  struct Caso { const char* texto; double valor; };
-  for (auto c : {Caso{"-29", -29}, Caso{"-5 ", -5}, Caso{" 7", 7}, Caso{"+3", 3},
-                 Caso{"1.5E-3", 1.5e-3}, Caso{"-2e+01", -20}, Caso{".5", 0.5}, Caso{"5.", 5},
-                 Caso{"1e-400", 0.0}}) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  for (auto c : {Caso{"-29", -29}, Caso{"-5 ", -5}, Caso{" 7", 7}, Caso{"+3", 3}, Caso{"1.5E-3", 1.5e-3},
+                 Caso{"-2e+01", -20}, Caso{".5", 0.5}, Caso{"5.", 5}, Caso{"1e-400", 0.0}}) {
     EXPECT_DOUBLE_EQ(StrToFloat(c.texto), c.valor) << c.texto;
   }
 }
@@ -69,18 +71,36 @@ TEST(Round, DoubleIgualAoEstendido) {
 }
 
 TEST(Dividir, LevantaOsErrosDaPlataforma) {
-  EXPECT_THROW({
-    try { Dividir(1.0, 0.0); } catch (const EPontoFlutuante& e) {
-      EXPECT_STREQ(e.what(), "Floating point division by zero"); throw; }
-  }, EPontoFlutuante);
-  EXPECT_THROW({
-    try { Dividir(0.0, 0.0); } catch (const EPontoFlutuante& e) {
-      EXPECT_STREQ(e.what(), "Invalid floating point operation"); throw; }
-  }, EPontoFlutuante);
-  EXPECT_THROW({
-    try { Dividir(1e308, 1e-308); } catch (const EPontoFlutuante& e) {
-      EXPECT_STREQ(e.what(), "Floating point overflow"); throw; }
-  }, EPontoFlutuante);
+  EXPECT_THROW(
+      {
+        try {
+          Dividir(1.0, 0.0);
+        } catch (const EPontoFlutuante& e) {
+          EXPECT_STREQ(e.what(), "Floating point division by zero");
+          throw;
+        }
+      },
+      EPontoFlutuante);
+  EXPECT_THROW(
+      {
+        try {
+          Dividir(0.0, 0.0);
+        } catch (const EPontoFlutuante& e) {
+          EXPECT_STREQ(e.what(), "Invalid floating point operation");
+          throw;
+        }
+      },
+      EPontoFlutuante);
+  EXPECT_THROW(
+      {
+        try {
+          Dividir(1e308, 1e-308);
+        } catch (const EPontoFlutuante& e) {
+          EXPECT_STREQ(e.what(), "Floating point overflow");
+          throw;
+        }
+      },
+      EPontoFlutuante);
   EXPECT_EQ(Dividir(1e-308, 1e300), 0.0);  // underflow is silent
 }
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers, accent folding, capped input files and the data folder.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/Entrada.h"
+#include "base/Erros.h"
+#include "base/Texto.h"
 #include "leitura/PastaDados.h"
 #include "leitura/SemAcentos.h"
-#include "base/Texto.h"
-#include "base/Erros.h"
 #include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
@@ -37,7 +37,9 @@ TEST(Texto, DivideLinhasComQualquerFimDeLinha) {
 
 TEST(SemAcentos, MinusculasSemAcentoOResto) {
   EXPECT_EQ(SemAcentos("N\xC3O-ME-TOQUE"), "nao-me-toque");
-  EXPECT_EQ(SemAcentos("\xC1gua Santa, Chu\xED, Cap\xE3o da Can\xF4" "a"), "agua santa, chui, capao da canoa");
+  EXPECT_EQ(SemAcentos("\xC1gua Santa, Chu\xED, Cap\xE3o da Can\xF4"
+                       "a"),
+            "agua santa, chui, capao da canoa");
   EXPECT_EQ(SemAcentos("\xC6sop \xDF \xDE \x8A\x9C"), "aesop ss th soe");
   EXPECT_EQ(SemAcentos("KE>25 \xB0 \xD7"), "ke>25 \xB0 \xD7");
 }

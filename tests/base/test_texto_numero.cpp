@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "base/TextoNumero.h"
 
@@ -10,8 +10,8 @@ namespace tormalis {
 namespace {
 
 TEST(TextoCurto, LeDeVoltaOMesmoDouble) {
-  for (double v : {0.0, 1.0, 0.1, 2.0 / 3.0, 6643.123456789, 1e-300, -7.5,
-                   std::numeric_limits<double>::max()}) {
+  for (double v :
+       {0.0, 1.0, 0.1, 2.0 / 3.0, 6643.123456789, 1e-300, -7.5, std::numeric_limits<double>::max()}) {
     const std::string texto = TextoCurto(v);
     double lido = 0;
     std::from_chars(texto.data(), texto.data() + texto.size(), lido);

@@ -2,8 +2,6 @@
 // Erosivity from rainfall records: energies, storms worked by hand, the
 // rules of separation and of erosive storms at their edges, months, gaps,
 // the reader's errors and the files' texts.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "base/Erros.h"
 #include "chuvas/Chuvas.h"
 #include "chuvas/DataHora.h"
 #include "chuvas/Energia.h"
 #include "chuvas/SerieChuva.h"
 #include "chuvas/Tormentas.h"
-#include "base/Erros.h"
 
 namespace tormalis {
 namespace {
@@ -36,7 +36,9 @@ std::string Linhas(const char* primeira, int passo, const std::vector<double>& m
   return texto;
 }
 
-std::vector<double> Repetir(double mm, int vezes) { return std::vector<double>(static_cast<std::size_t>(vezes), mm); }
+std::vector<double> Repetir(double mm, int vezes) {
+  return std::vector<double>(static_cast<std::size_t>(vezes), mm);
+}
 
 std::vector<double> Juntar(std::vector<double> a, const std::vector<double>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -80,11 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Energia,
     testing::Values(
         CasoEnergia{"Foster_60mmh", EquacaoEnergia::Foster, 60.0, 0.119 + 0.0873 * std::log10(60.0)},
-        CasoEnergia{"Foster_76mmh_AindaAEquacao", EquacaoEnergia::Foster, 76.0, 0.119 + 0.0873 * std::log10(76.0)},
+        CasoEnergia{"Foster_76mmh_AindaAEquacao", EquacaoEnergia::Foster, 76.0,
+                    0.119 + 0.0873 * std::log10(76.0)},
         CasoEnergia{"Foster_120mmh_Teto", EquacaoEnergia::Foster, 120.0, 0.283},
         CasoEnergia{"Foster_SemChuva", EquacaoEnergia::Foster, 0.0, 0.0},
         CasoEnergia{"Foster_Garoa_NaoNegativa", EquacaoEnergia::Foster, 0.01, 0.0},
-        CasoEnergia{"Wagner_60mmh", EquacaoEnergia::WagnerMassambani, 60.0, 0.153 + 0.0645 * std::log10(60.0)},
+        CasoEnergia{"Wagner_60mmh", EquacaoEnergia::WagnerMassambani, 60.0,
+                    0.153 + 0.0645 * std::log10(60.0)},
         CasoEnergia{"Wagner_120mmh_SemTeto", EquacaoEnergia::WagnerMassambani, 120.0,
                     0.153 + 0.0645 * std::log10(120.0)},
         CasoEnergia{"Brown_60mmh", EquacaoEnergia::BrownFoster, 60.0, 0.29 * (1 - 0.72 * std::exp(-3.0))},
@@ -125,20 +129,22 @@ TEST_P(TormentaAMao, TemOsValoresCalculadosAMao) {
 // largest 30 minutes hold all 10 mm, I30 = 20 mm/h.
 INSTANTIATE_TEST_SUITE_P(
     Casos, TormentaAMao,
-    testing::Values(
-        CasoTormenta{"MeiaHoraA60mmh_PassoDe1Min", Linhas("2020-01-15 10:01", 1, Repetir(1.0, 30)),
-                     FormatoSerie::Intervalos, 30.0, 60.0, 8.226978, 493.6187, 8.226978},
-        CasoTormenta{"MeiaHoraA60mmh_PassoDe5Min", Linhas("2020-01-15 10:05", 5, Repetir(5.0, 6)),
-                     FormatoSerie::Intervalos, 30.0, 60.0, 8.226978, 493.6187, 8.226978},
-        CasoTormenta{"MeiaHoraA60mmh_PontosDeQuebra", "data_hora,acumulado\n2020-01-15 10:00,0\n2020-01-15 10:30,30\n",
-                     FormatoSerie::PontosQuebra, 30.0, 60.0, 8.226978, 493.6187, 8.226978},
-        CasoTormenta{"SeguidaDeMeiaHoraA12mmh_KE25Igual",
-                     Linhas("2020-01-15 10:01", 1, Juntar(Repetir(1.0, 30), Repetir(0.2, 30))),
-                     FormatoSerie::Intervalos, 36.0, 60.0, 9.506253, 570.3752, 8.226978},
-        CasoTormenta{"MeiaHoraA120mmh_TetoDeFoster", Linhas("2020-01-15 10:01", 1, Repetir(2.0, 30)),
-                     FormatoSerie::Intervalos, 60.0, 120.0, 16.98, 2037.6, 16.98},
-        CasoTormenta{"DezMmEmDezMin_I30De20", Linhas("2020-01-15 10:01", 1, Repetir(1.0, 10)),
-                     FormatoSerie::Intervalos, 10.0, 20.0, 2.742326, 54.84652, 2.742326}),
+    testing::Values(CasoTormenta{"MeiaHoraA60mmh_PassoDe1Min",
+                                 Linhas("2020-01-15 10:01", 1, Repetir(1.0, 30)), FormatoSerie::Intervalos,
+                                 30.0, 60.0, 8.226978, 493.6187, 8.226978},
+                    CasoTormenta{"MeiaHoraA60mmh_PassoDe5Min", Linhas("2020-01-15 10:05", 5, Repetir(5.0, 6)),
+                                 FormatoSerie::Intervalos, 30.0, 60.0, 8.226978, 493.6187, 8.226978},
+                    CasoTormenta{"MeiaHoraA60mmh_PontosDeQuebra",
+                                 "data_hora,acumulado\n2020-01-15 10:00,0\n2020-01-15 10:30,30\n",
+                                 FormatoSerie::PontosQuebra, 30.0, 60.0, 8.226978, 493.6187, 8.226978},
+                    CasoTormenta{"SeguidaDeMeiaHoraA12mmh_KE25Igual",
+                                 Linhas("2020-01-15 10:01", 1, Juntar(Repetir(1.0, 30), Repetir(0.2, 30))),
+                                 FormatoSerie::Intervalos, 36.0, 60.0, 9.506253, 570.3752, 8.226978},
+                    CasoTormenta{"MeiaHoraA120mmh_TetoDeFoster",
+                                 Linhas("2020-01-15 10:01", 1, Repetir(2.0, 30)), FormatoSerie::Intervalos,
+                                 60.0, 120.0, 16.98, 2037.6, 16.98},
+                    CasoTormenta{"DezMmEmDezMin_I30De20", Linhas("2020-01-15 10:01", 1, Repetir(1.0, 10)),
+                                 FormatoSerie::Intervalos, 10.0, 20.0, 2.742326, 54.84652, 2.742326}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(TormentaAMao, DezMmEmDezMinutosEErosivaComI15De40) {
@@ -245,20 +251,28 @@ TEST_P(Erosiva, ClassificaATormenta) {
   EXPECT_EQ(t[0].erosiva, GetParam().erosiva);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Erosiva,
-    testing::Values(
-        // 127 minutes of 0.1 mm: 12.7 mm summed, at most 1.5 mm in 15 minutes.
-        CasoErosiva{"Wischmeier_127mmSomados", RegraErosiva::Wischmeier, Linhas("2020-01-15 10:01", 1, Repetir(0.1, 127)), true},
-        CasoErosiva{"Wischmeier_126mm", RegraErosiva::Wischmeier, Linhas("2020-01-15 10:01", 1, Repetir(0.1, 126)), false},
-        CasoErosiva{"Wischmeier_635mmEm15Min", RegraErosiva::Wischmeier, Linhas("2020-01-15 10:05", 5, {2.1, 2.1, 2.15}), true},
-        CasoErosiva{"Wischmeier_63mmEm15Min", RegraErosiva::Wischmeier, Linhas("2020-01-15 10:05", 5, {2.1, 2.1, 2.1}), false},
-        CasoErosiva{"Cabeda_10mm", RegraErosiva::Cabeda, Linhas("2020-01-15 10:01", 1, Repetir(0.1, 100)), true},
-        CasoErosiva{"Cabeda_99mm", RegraErosiva::Cabeda, Linhas("2020-01-15 10:01", 1, Repetir(0.1, 99)), false},
-        CasoErosiva{"Cabeda_6mmEm15Min", RegraErosiva::Cabeda, Linhas("2020-01-15 10:05", 5, {2.0, 2.0, 2.0}), true},
-        CasoErosiva{"Cabeda_59mmEm15Min", RegraErosiva::Cabeda, Linhas("2020-01-15 10:05", 5, {2.0, 2.0, 1.9}), false},
-        CasoErosiva{"Todas_UmDecimo", RegraErosiva::Todas, Linhas("2020-01-15 10:01", 1, {0.1, 0.0}), true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, Erosiva,
+                         testing::Values(
+                             // 127 minutes of 0.1 mm: 12.7 mm summed, at most 1.5 mm in 15 minutes.
+                             CasoErosiva{"Wischmeier_127mmSomados", RegraErosiva::Wischmeier,
+                                         Linhas("2020-01-15 10:01", 1, Repetir(0.1, 127)), true},
+                             CasoErosiva{"Wischmeier_126mm", RegraErosiva::Wischmeier,
+                                         Linhas("2020-01-15 10:01", 1, Repetir(0.1, 126)), false},
+                             CasoErosiva{"Wischmeier_635mmEm15Min", RegraErosiva::Wischmeier,
+                                         Linhas("2020-01-15 10:05", 5, {2.1, 2.1, 2.15}), true},
+                             CasoErosiva{"Wischmeier_63mmEm15Min", RegraErosiva::Wischmeier,
+                                         Linhas("2020-01-15 10:05", 5, {2.1, 2.1, 2.1}), false},
+                             CasoErosiva{"Cabeda_10mm", RegraErosiva::Cabeda,
+                                         Linhas("2020-01-15 10:01", 1, Repetir(0.1, 100)), true},
+                             CasoErosiva{"Cabeda_99mm", RegraErosiva::Cabeda,
+                                         Linhas("2020-01-15 10:01", 1, Repetir(0.1, 99)), false},
+                             CasoErosiva{"Cabeda_6mmEm15Min", RegraErosiva::Cabeda,
+                                         Linhas("2020-01-15 10:05", 5, {2.0, 2.0, 2.0}), true},
+                             CasoErosiva{"Cabeda_59mmEm15Min", RegraErosiva::Cabeda,
+                                         Linhas("2020-01-15 10:05", 5, {2.0, 2.0, 1.9}), false},
+                             CasoErosiva{"Todas_UmDecimo", RegraErosiva::Todas,
+                                         Linhas("2020-01-15 10:01", 1, {0.1, 0.0}), true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- Months, coverage, local time ----
 
@@ -354,14 +368,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoErroSerie{"Repetida", "data,mm\n2020-01-01 00:05,0\n2020-01-01 00:10,1\n2020-01-01 00:05,2\n",
                       "Linha 4: a data e hora 2020-01-01 00:05 repete a da linha 2"},
-        CasoErroSerie{"Negativa", "2020-01-01 00:05,0\n2020-01-01 00:10,-1\n", "Linha 2: a chuva \"-1\" \xE9 negativa"},
-        CasoErroSerie{"DataImpossivel", "2020-01-01 00:05,0\n31/02/2020 00:10,1\n", "Linha 2: data e hora inv\xE1lida"},
-        CasoErroSerie{"SegundosNaoZero", "2020-01-01 00:05,0\n2020-01-01 00:10:30,1\n", "Linha 2: data e hora"},
+        CasoErroSerie{"Negativa", "2020-01-01 00:05,0\n2020-01-01 00:10,-1\n",
+                      "Linha 2: a chuva \"-1\" \xE9 negativa"},
+        CasoErroSerie{"DataImpossivel", "2020-01-01 00:05,0\n31/02/2020 00:10,1\n",
+                      "Linha 2: data e hora inv\xE1lida"},
+        CasoErroSerie{"SegundosNaoZero", "2020-01-01 00:05,0\n2020-01-01 00:10:30,1\n",
+                      "Linha 2: data e hora"},
         CasoErroSerie{"NaoNumero", "2020-01-01 00:05,0\n2020-01-01 00:10,abc\n", "Linha 2: a chuva \"abc\""},
         CasoErroSerie{"ForaDoPasso", "2020-01-01 00:05,0\n2020-01-01 00:10,0\n2020-01-01 00:17,1\n",
                       "Linha 3: a hora 2020-01-01 00:17 est\xE1 fora do passo de 5 minutos"},
         CasoErroSerie{"PassoNaoAceito", "2020-01-01 00:07,0\n2020-01-01 00:14,0\n", "7 minutos"},
-        CasoErroSerie{"TresColunas", "2020-01-01 00:05,0,2\n2020-01-01 00:10,1,2\n", "Linha 1: esperadas 2 colunas"},
+        CasoErroSerie{"TresColunas", "2020-01-01 00:05,0,2\n2020-01-01 00:10,1,2\n",
+                      "Linha 1: esperadas 2 colunas"},
         CasoErroSerie{"SoCabecalho", "data_hora,mm\n", "nenhuma linha de dados"},
         CasoErroSerie{"UmaLinhaSoSemPasso", "2020-01-01 00:05,1\n", "indique-o com --passo"},
         CasoErroSerie{"Infinita", "2020-01-01 00:05,0\n2020-01-01 00:10,1e400\n", "Linha 2"},
@@ -384,8 +402,9 @@ TEST(Leitor, LinhasEmQualquerOrdemDaoOMesmoResultado) {
 }
 
 TEST(Leitor, PontoEVirgulaComVirgulaDecimalEDataBrasileira) {
-  const auto t = Tormentas("data;mm\r\n15/01/2020 10:05;5,0\r\n15/01/2020 10:10;5,0\r\n15/01/2020 10:15;5,0\r\n"
-                           "15/01/2020 10:20;5,0\r\n15/01/2020 10:25;5,0\r\n15/01/2020 10:30;5,0\r\n");
+  const auto t = Tormentas(
+      "data;mm\r\n15/01/2020 10:05;5,0\r\n15/01/2020 10:10;5,0\r\n15/01/2020 10:15;5,0\r\n"
+      "15/01/2020 10:20;5,0\r\n15/01/2020 10:25;5,0\r\n15/01/2020 10:30;5,0\r\n");
   ASSERT_EQ(t.size(), 1u);
   EXPECT_NEAR(Foster(t[0]).ei30, 493.6187, 5e-5);
 }
@@ -405,11 +424,12 @@ TEST(Leitor, InicioDoIntervaloEVinteEQuatroHoras) {
 
 TEST(Saidas, EventosTemAsColunasPedidas) {
   const auto r = Calcular(Linhas("2020-01-15 10:01", 1, Repetir(1.0, 30)));
-  EXPECT_EQ(r.eventos,
-            "inicio,fim,chuva_mm,i15_mm_h,i30_mm_h,ec_f,ei30_f,ke25_f,ec_wm,ei30_wm,ke25_wm,ec_bf,ei30_bf,"
-            "ke25_bf,erosiva\n"
-            "2020-01-15 10:00,2020-01-15 10:30,30.00,60.00,60.00,8.226978,493.6187,8.226978,8.030723,481.8434,"
-            "8.030723,8.388134,503.2880,8.388134,sim\n");
+  EXPECT_EQ(
+      r.eventos,
+      "inicio,fim,chuva_mm,i15_mm_h,i30_mm_h,ec_f,ei30_f,ke25_f,ec_wm,ei30_wm,ke25_wm,ec_bf,ei30_bf,"
+      "ke25_bf,erosiva\n"
+      "2020-01-15 10:00,2020-01-15 10:30,30.00,60.00,60.00,8.226978,493.6187,8.226978,8.030723,481.8434,"
+      "8.030723,8.388134,503.2880,8.388134,sim\n");
   OpcoesChuvas planilha;
   planilha.formato = FormatoCsv::Planilha();
   const auto p = Calcular(Linhas("2020-01-15 10:01", 1, Repetir(1.0, 30)), planilha);

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "cli/Comandos.h"
-#include "tests/support/FixturePastaDados.h"
-#include "tests/support/FixtureRedes.h"
 #include "location/Grade.h"
 #include "model/IdentidadeRedes.h"
 #include "model/uConsulta.h"
+#include "tests/support/FixturePastaDados.h"
+#include "tests/support/FixtureRedes.h"
 
 namespace tormalis::teste {
 
@@ -41,8 +41,7 @@ Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& da
   return {situacao, saida.str(), erros.str()};
 }
 
-TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& longitude,
-                               int32_t altitude) {
+TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& longitude, int32_t altitude) {
   static const auto redes = RedesFixture();
   TabelaErosividade tabela{};
   CalcularErosividadeRede(latitude, longitude, altitude, redes, TConsulta{}, tabela);

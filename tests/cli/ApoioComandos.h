@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PastaTemporaria.h"
 #include "model/TabelaErosividade.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis::teste {
 
@@ -31,12 +31,10 @@ inline constexpr const char* kDataRelatorio = "01/02/2024";
 
 // The tool with the fixture folder as the executable's folder and the
 // report date given.
-Execucao Rodar(const std::vector<std::string>& argumentos,
-               const std::string& dataRelatorio = kDataRelatorio);
+Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& dataRelatorio = kDataRelatorio);
 
 // The table of the point computed directly by the model, on the fixture networks.
-TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& longitude,
-                               int32_t altitude);
+TabelaErosividade TabelaDireta(const std::string& latitude, const std::string& longitude, int32_t altitude);
 
 // The fixture grid's altitude for a point, found as a municipality's.
 int32_t AltitudeFixture(double latitude, double longitude);

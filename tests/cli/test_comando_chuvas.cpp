@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis chuvas`: erosivity measured from a rainfall series, its files,
 // the comparison with the networks for a place, and the runs it refuses.
-#include <gtest/gtest.h>
-
+#include <QImage>
 #include <filesystem>
 #include <set>
 
-#include <QImage>
+#include <gtest/gtest.h>
 
 #include "tests/cli/ApoioComandos.h"
 #include "tests/support/NomeCaso.h"
@@ -43,16 +42,20 @@ TEST(ComandoChuvas, GravaTormentasMesesAnosEMedias) {
   EXPECT_NE(r.saida.find("Tormentas: 1, erosivas: 1"), std::string::npos) << r.saida;
   EXPECT_NE(r.saida.find((saida / "medias.csv").string()), std::string::npos) << r.saida;
   EXPECT_EQ(Arquivos(saida), (std::set<std::string>{"eventos.csv", "meses.csv", "anos.csv", "medias.csv"}));
-  EXPECT_NE(LerArquivoInteiro(saida / "eventos.csv").find("2020-01-15 10:00,2020-01-15 10:30,30.00,60.00,60.00,8.226978,493.6187,"),
+  EXPECT_NE(LerArquivoInteiro(saida / "eventos.csv")
+                .find("2020-01-15 10:00,2020-01-15 10:30,30.00,60.00,60.00,8.226978,493.6187,"),
             std::string::npos);
   const std::string meses = LerArquivoInteiro(saida / "meses.csv");
-  EXPECT_NE(meses.find("\n2020,1,1,1,30.00,8.226978,8.030723,493.6187,481.8434,"), std::string::npos) << meses;
+  EXPECT_NE(meses.find("\n2020,1,1,1,30.00,8.226978,8.030723,493.6187,481.8434,"), std::string::npos)
+      << meses;
 
   // -q: nothing on standard output; --planilha: the spreadsheet's CSV.
   const auto q = Rodar({"chuvas", serie.string(), "-o", saida.string(), "-q", "--planilha"});
   ASSERT_EQ(q.situacao, 0) << q.erros;
   EXPECT_EQ(q.saida, "");
-  EXPECT_EQ(LerArquivoInteiro(saida / "medias.csv").rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;anos\r\n", 0), 0u);
+  EXPECT_EQ(LerArquivoInteiro(saida / "medias.csv")
+                .rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;anos\r\n", 0),
+            0u);
 }
 
 TEST(ComandoChuvas, ComparaComAsRedesDoLugar) {
@@ -106,8 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{"PassoNaoAceito", {"--passo", "7"}, kSerie, 2, "--passo"},
         CasoRecusa{"FusoIlegivel", {"--fuso", "Marte"}, kSerie, 2, "Fuso hor\xC3\xA1rio"},
         CasoRecusa{"CoberturaAcimaDe100", {"--cobertura-minima", "120"}, kSerie, 2, "--cobertura-minima"},
-        CasoRecusa{"PassoComPontosDeQuebra", {"--pontos-quebra", "--passo", "5"}, kSerie, 2, "--pontos-quebra"},
-        CasoRecusa{"LinhaRepetida", {}, "2020-01-15 10:05,5\n2020-01-15 10:10,5\n2020-01-15 10:05,1\n", 1,
+        CasoRecusa{
+            "PassoComPontosDeQuebra", {"--pontos-quebra", "--passo", "5"}, kSerie, 2, "--pontos-quebra"},
+        CasoRecusa{"LinhaRepetida",
+                   {},
+                   "2020-01-15 10:05,5\n2020-01-15 10:10,5\n2020-01-15 10:05,1\n",
+                   1,
                    "Linha 3: a data e hora 2020-01-15 10:05 repete a da linha 1"},
         CasoRecusa{"ChuvaNegativa", {}, "2020-01-15 10:05,5\n2020-01-15 10:10,-5\n", 1, "Linha 2"},
         CasoRecusa{"Lagoa", {"--lat", "31", "--lon", "51.5", "--alt", "3"}, kSerie, 1, "Lagoa dos Patos"}),
@@ -115,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComandoChuvas, EntradaQueNaoExisteOuEPasta) {
   PastaTemporaria pasta;
-  const auto r = Rodar({"chuvas", (pasta.Caminho() / "nada.csv").string(), "-o", (pasta.Caminho() / "s").string()});
+  const auto r =
+      Rodar({"chuvas", (pasta.Caminho() / "nada.csv").string(), "-o", (pasta.Caminho() / "s").string()});
   EXPECT_EQ(r.situacao, 1);
   EXPECT_NE(r.erros.find("nada.csv"), std::string::npos) << r.erros;
   const auto p = Rodar({"chuvas", pasta.Texto(), "-o", (pasta.Caminho() / "s").string()});

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis grafico` and `tormalis lote --graficos`: the monthly chart of a
 // query as a file, named and placed as the user asked.
-#include <gtest/gtest.h>
-
+#include <QImage>
 #include <filesystem>
 #include <set>
 
-#include <QImage>
+#include <gtest/gtest.h>
 
 #include "tests/cli/ApoioComandos.h"
 #include "tests/support/NomeCaso.h"
@@ -21,8 +20,7 @@ using teste::Rodar;
 
 std::set<std::string> Arquivos(const fs::path& pasta) {
   std::set<std::string> nomes;
-  for (const auto& entrada : fs::directory_iterator(pasta))
-    nomes.insert(entrada.path().filename().string());
+  for (const auto& entrada : fs::directory_iterator(pasta)) nomes.insert(entrada.path().filename().string());
   return nomes;
 }
 
@@ -72,8 +70,7 @@ class CasosErroGrafico : public testing::TestWithParam<CasoErroGrafico> {};
 TEST_P(CasosErroGrafico, NadaEscrito) {
   PastaTemporaria pasta;
   std::vector<std::string> argumentos = {"grafico"};
-  for (const std::string& a : GetParam().argumentos)
-    argumentos.push_back(a == "PASTA" ? pasta.Texto() : a);
+  for (const std::string& a : GetParam().argumentos) argumentos.push_back(a == "PASTA" ? pasta.Texto() : a);
   const auto r = Rodar(argumentos);
   EXPECT_EQ(r.situacao, GetParam().situacao) << r.erros;
   EXPECT_NE(r.erros, "");
@@ -112,14 +109,16 @@ TEST(ComandoLoteGraficos, UmGraficoPorLinhaCalculadaComNomeUnico) {
                         "--graficos", graficos.string()});
   // Rows outside the state or in error make the exit status 1; charts and rows are written all the same.
   ASSERT_EQ(r.situacao, 1) << r.erros;
-  EXPECT_EQ(r.erros, "aviso: incerteza não informada pelo conjunto de redes.\n"
-                     "tormalis lote: 7 linhas: 4 ok, 1 na lagoa, 1 fora do estado, 1 com erro.\n"
-                     "tormalis lote: 4 gráficos em " + graficos.string() + "\n");
+  EXPECT_EQ(r.erros,
+            "aviso: incerteza não informada pelo conjunto de redes.\n"
+            "tormalis lote: 7 linhas: 4 ok, 1 na lagoa, 1 fora do estado, 1 com erro.\n"
+            "tormalis lote: 4 gráficos em " +
+                graficos.string() + "\n");
   // Named after the row (a name differing only in case gets a number), by
   // its input line without a name, never outside the folder; none for the
   // lagoon, which has no values.
-  EXPECT_EQ(Arquivos(graficos), (std::set<std::string>{"Estação_A.png", "estação_a_2.png",
-                                                       "linha_4.png", "x.png"}));
+  EXPECT_EQ(Arquivos(graficos),
+            (std::set<std::string>{"Estação_A.png", "estação_a_2.png", "linha_4.png", "x.png"}));
   for (const std::string& nome : Arquivos(graficos))
     EXPECT_EQ(QImage(QString::fromStdString((graficos / nome).string())).width(), 2000) << nome;
   EXPECT_EQ(Arquivos(pasta.Caminho()), (std::set<std::string>{"pontos.csv", "saida.csv", "novos"}));

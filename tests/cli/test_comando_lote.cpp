@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `tormalis lote`: good and bad rows, header or none, file or standard output.
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <regex>
 
-#include "tests/cli/ApoioComandos.h"
-#include "model/Bandas.h"
-#include "leitura/Csv.h"
-#include "base/Erros.h"
+#include <gtest/gtest.h>
+
 #include "base/Cp1252.h"
-#include "model/IdentidadeRedes.h"
+#include "base/Erros.h"
 #include "cli/Lote.h"
+#include "leitura/Csv.h"
+#include "model/Bandas.h"
+#include "model/IdentidadeRedes.h"
+#include "tests/cli/ApoioComandos.h"
 
 namespace tormalis {
 namespace {
@@ -40,8 +40,12 @@ double Numero(const std::string& texto) {
   return valor;
 }
 
-constexpr const char* k30 = "30\xB0" "00'00\"";
-constexpr const char* k55 = "55\xB0" "00'00\"";
+constexpr const char* k30 =
+    "30\xB0"
+    "00'00\"";
+constexpr const char* k55 =
+    "55\xB0"
+    "00'00\"";
 
 TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   const std::string entrada = Entrada(
@@ -57,12 +61,13 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   // Rows that failed make the exit status 1; the rows and the summary are written all the same.
   ASSERT_EQ(r.situacao, 1) << r.erros;
   // The fixture set carries no intervals: said once, before the summary.
-  EXPECT_EQ(r.erros, "aviso: incerteza n\u00E3o informada pelo conjunto de redes.\n"
-                     "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 2 fora do estado, 2 com erro.\n");
+  EXPECT_EQ(r.erros,
+            "aviso: incerteza n\u00E3o informada pelo conjunto de redes.\n"
+            "tormalis lote: 7 linhas: 2 ok, 1 na lagoa, 2 fora do estado, 2 com erro.\n");
 
   const auto linhas = LerTexto(r.saida);
   ASSERT_EQ(linhas.size(), 8u);
-  LinhaCsv cabecalho = {"nome", "latitude", "longitude", "altitude", "obs",
+  LinhaCsv cabecalho = {"nome",          "latitude",       "longitude",      "altitude", "obs",
                         "latitude_rede", "longitude_rede", "altitude_usada", "situacao"};
   for (int b = 0; b < kNumBandas; ++b) cabecalho.push_back(NomeBanda(b));
   // Last, after the columns that were there before them, the provenance.
@@ -95,8 +100,12 @@ TEST(ComandoLote, LinhasBoasERuinsNaoInterrompem) {
   }
 
   const TabelaErosividade boa = TabelaDireta(k30, k55, 200);
-  const TabelaErosividade grade =
-      TabelaDireta("29\xB0" "30'00\"", "54\xB0" "15'00\"", AltitudeFixture(29.5, 54.25));
+  const TabelaErosividade grade = TabelaDireta(
+      "29\xB0"
+      "30'00\"",
+      "54\xB0"
+      "15'00\"",
+      AltitudeFixture(29.5, 54.25));
   for (int b = 0; b < kNumBandas; ++b) {
     EXPECT_EQ(Numero(linhas[1][9 + b]), boa[b]);
     EXPECT_EQ(Numero(linhas[2][9 + b]), grade[b]);
@@ -149,7 +158,8 @@ TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
   // As Excel in Portuguese saves "CSV": Windows-1252, semicolons, decimal commas.
   const std::string entrada = Entrada(
       "nome;latitude;longitude;altitude\r\n"
-      "S\xE3o Jo\xE3o;30\xB0" "00'00\";55,0;200\r\n"
+      "S\xE3o Jo\xE3o;30\xB0"
+      "00'00\";55,0;200\r\n"
       "lagoa;31;51,5;3\r\n"
       "fora;33;57;\r\n");
   const auto r = Rodar({"lote", entrada, "--planilha", "-o", "-"});
@@ -163,8 +173,12 @@ TEST(ComandoLote, PlanilhaDoExcelEmWindows1252AbreComoNumerosNaPlanilha) {
 
   const auto& boa = planilha[1];
   EXPECT_EQ(boa[0].texto, "S\xC3\xA3o Jo\xC3\xA3o");
-  EXPECT_EQ(boa[1].texto, "30\xC2\xB0" "00'00\"");
-  EXPECT_EQ(boa[5].texto, "55\xC2\xB0" "00'00\"");
+  EXPECT_EQ(boa[1].texto,
+            "30\xC2\xB0"
+            "00'00\"");
+  EXPECT_EQ(boa[5].texto,
+            "55\xC2\xB0"
+            "00'00\"");
   EXPECT_TRUE(boa[6].numero);
   EXPECT_EQ(boa[6].valor, 200);
   EXPECT_EQ(boa[7].texto, "ok");

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <cstring>
 #include <filesystem>
+
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
+#include "base/Cp1252.h"
 #include "cli_raster/GradeEstado.h"
 #include "cli_raster/MapaErosividade.h"
 #include "location/Grade.h"
@@ -16,7 +18,6 @@
 #include "map_core/Mapa.h"
 #include "model/AvaliadorCompilado.h"
 #include "model/CarregarRedes.h"
-#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "tests/cli/ApoioComandos.h"
 #include "tests/support/FixtureMapa.h"

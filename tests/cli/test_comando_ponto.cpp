@@ -3,19 +3,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <sstream>
 
-#include "cli/Comandos.h"
-#include "tests/cli/ApoioComandos.h"
-#include "leitura/Csv.h"
-#include "model/IdentidadeRedes.h"
+#include <gtest/gtest.h>
+
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "cli/Comandos.h"
+#include "leitura/Csv.h"
 #include "location/Graus.h"
+#include "model/IdentidadeRedes.h"
 #include "report_core/TextosRelatorio.h"
+#include "tests/cli/ApoioComandos.h"
 
 namespace tormalis {
 namespace {
@@ -24,8 +24,12 @@ using teste::AltitudeFixture;
 using teste::Rodar;
 using teste::TabelaDireta;
 
-constexpr const char* k30 = "30\xB0" "00'00\"";
-constexpr const char* k55 = "55\xB0" "00'00\"";
+constexpr const char* k30 =
+    "30\xB0"
+    "00'00\"";
+constexpr const char* k55 =
+    "55\xB0"
+    "00'00\"";
 
 // 29.6833 typed: the text GrausParaDMS makes of it, and that text in the
 // normal form the query hands to the networks.
@@ -34,7 +38,8 @@ const std::string kRede = GrausParaDMS(DMSParaGraus(kDigitada));
 
 const std::string kColunasProveniencia = "conjunto_redes,demonstracao_redes,sha256_redes,versao_tormalis";
 // The place the CSV describes, after the provenance.
-const std::string kColunasLugar = "local,latitude_graus,longitude_graus,latitude_rede,longitude_rede,altitude_usada";
+const std::string kColunasLugar =
+    "local,latitude_graus,longitude_graus,latitude_rede,longitude_rede,altitude_usada";
 
 std::vector<std::string> Linhas(const std::string& texto) {
   std::vector<std::string> linhas;
@@ -62,7 +67,8 @@ std::vector<std::vector<std::string>> LinhasJanela(const TabelaErosividade& tabe
   std::vector<std::vector<std::string>> linhas;
   for (std::size_t mes = 0; mes < 13; ++mes) {
     std::vector<std::string> linha = {Cp1252ParaUtf8(NomesMeses[mes])};
-    for (std::size_t q = 0; q < 4; ++q) linha.push_back(FormatarNumero(tabela[4 * mes + q], q < 2 ? 2 : 0, kSeparadoresBrasil));
+    for (std::size_t q = 0; q < 4; ++q)
+      linha.push_back(FormatarNumero(tabela[4 * mes + q], q < 2 ? 2 : 0, kSeparadoresBrasil));
     linhas.push_back(linha);
   }
   return linhas;
@@ -89,8 +95,12 @@ TEST(ComandoPonto, TabelaComOsFormatosDaJanela) {
   const auto linhas = Linhas(r.saida);
   ASSERT_GE(linhas.size(), 4u);
   EXPECT_EQ(linhas[0], "Localidade: \xC3\x81gua Santa");
-  EXPECT_EQ(linhas[1], "Latitude:   30\xC2\xB0" "00'00\"");
-  EXPECT_EQ(linhas[2], "Longitude:  55\xC2\xB0" "00'00\"");
+  EXPECT_EQ(linhas[1],
+            "Latitude:   30\xC2\xB0"
+            "00'00\"");
+  EXPECT_EQ(linhas[2],
+            "Longitude:  55\xC2\xB0"
+            "00'00\"");
   EXPECT_EQ(linhas[3], "Altitude:   200 m (informada)");
   EXPECT_EQ(LinhasTabela(r.saida), LinhasJanela(TabelaDireta(k30, k55, 200)));
 }
@@ -99,9 +109,13 @@ TEST(ComandoPonto, SemAltitudeUsaAGradeComoUmMunicipio) {
   const auto r = Rodar({"ponto", "--lat", "29.5", "--lon", "-54.25"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   const int32_t altitude = AltitudeFixture(29.5, 54.25);
-  EXPECT_NE(r.saida.find("Altitude:   " + std::to_string(altitude) + " m (da grade)"),
-            std::string::npos) << r.saida;
-  EXPECT_EQ(LinhasTabela(r.saida), LinhasJanela(TabelaDireta("29\xB0" "30'00\"", "54\xB0" "15'00\"", altitude)));
+  EXPECT_NE(r.saida.find("Altitude:   " + std::to_string(altitude) + " m (da grade)"), std::string::npos)
+      << r.saida;
+  EXPECT_EQ(LinhasTabela(r.saida), LinhasJanela(TabelaDireta("29\xB0"
+                                                             "30'00\"",
+                                                             "54\xB0"
+                                                             "15'00\"",
+                                                             altitude)));
 }
 
 TEST(ComandoPonto, SegundoDigitadoNaoEhReescrito) {
@@ -109,9 +123,14 @@ TEST(ComandoPonto, SegundoDigitadoNaoEhReescrito) {
   // shown beside the typed text).
   const auto r = Rodar({"ponto", "--lat", "29 35", "--lon", "53.5", "--alt", "10"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  EXPECT_NE(r.saida.find("Latitude:   29\xC2\xB0" "35'00\"\n"), std::string::npos)
+  EXPECT_NE(r.saida.find("Latitude:   29\xC2\xB0"
+                         "35'00\"\n"),
+            std::string::npos)
       << r.saida;
-  EXPECT_NE(r.saida.find("Longitude:  53\xC2\xB0" "30'00\"\n"), std::string::npos) << r.saida;
+  EXPECT_NE(r.saida.find("Longitude:  53\xC2\xB0"
+                         "30'00\"\n"),
+            std::string::npos)
+      << r.saida;
 }
 
 TEST(ComandoPonto, AltitudeNegativaValeZero) {
@@ -122,12 +141,13 @@ TEST(ComandoPonto, AltitudeNegativaValeZero) {
 }
 
 TEST(ComandoPonto, CsvComValoresExatos) {
-  const auto r = Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200",
-                        "--formato", "csv"});
+  const auto r =
+      Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--formato", "csv"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   const auto linhas = Linhas(r.saida);
   ASSERT_EQ(linhas.size(), 14u);
-  EXPECT_EQ(linhas[0], "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao," + kColunasProveniencia + "," + kColunasLugar);
+  EXPECT_EQ(linhas[0],
+            "mes,ke25_f,ke25_wm,ei30_f,ei30_wm,situacao," + kColunasProveniencia + "," + kColunasLugar);
   const TabelaErosividade tabela = TabelaDireta(k30, k55, 200);
   for (std::size_t mes = 0; mes < 13; ++mes) {
     const auto campos = Campos(linhas[mes + 1], ',');
@@ -141,11 +161,12 @@ TEST(ComandoPonto, CsvComValoresExatos) {
 TEST(ComandoPonto, PlanilhaComPontoEVirgulaEVirgulaDecimal) {
   const auto r = Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--planilha"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  ASSERT_EQ(r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao;conjunto_redes;"
-                          "demonstracao_redes;sha256_redes;versao_tormalis;local;latitude_graus;longitude_graus;"
-                          "latitude_rede;longitude_rede;altitude_usada\r\n",
-                          0),
-            0u)
+  ASSERT_EQ(
+      r.saida.rfind("\xEF\xBB\xBFmes;ke25_f;ke25_wm;ei30_f;ei30_wm;situacao;conjunto_redes;"
+                    "demonstracao_redes;sha256_redes;versao_tormalis;local;latitude_graus;longitude_graus;"
+                    "latitude_rede;longitude_rede;altitude_usada\r\n",
+                    0),
+      0u)
       << r.saida;
   EXPECT_EQ(Rodar({"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200", "--formato", "csv",
                    "--planilha"})
@@ -203,9 +224,9 @@ TEST(ComandoPonto, JsonComOPontoEOsValores) {
 TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
   struct Caso {
     const char* nome;
-    std::string pasta;            // the data folder, with its separator
-    std::string conjunto;         // the set's name, UTF-8; empty for none
-    std::string descricao;        // the table's last line
+    std::string pasta;      // the data folder, with its separator
+    std::string conjunto;   // the set's name, UTF-8; empty for none
+    std::string descricao;  // the table's last line
   };
   const std::string nomeada = teste::PastaNomeada().Texto() + "Dados/";
   const std::string fixture = teste::PastaFixture().Texto() + "Dados/";
@@ -223,9 +244,10 @@ TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
     const std::string soma = SomaRedes(c.pasta);
     ASSERT_EQ(soma.size(), 64u);
     // A set nothing identifies is neither a demonstration nor the research's.
-    const LinhaCsv esperados = {c.conjunto, c.conjunto.empty() ? "desconhecido" : "sim", soma, VersaoPrograma()};
-    const std::vector<std::string> ponto = {"ponto", "--lat", "30 00 00", "--lon", "55 00 00", "--alt", "200",
-                                            "--dados", c.pasta};
+    const LinhaCsv esperados = {c.conjunto, c.conjunto.empty() ? "desconhecido" : "sim", soma,
+                                VersaoPrograma()};
+    const std::vector<std::string> ponto = {"ponto", "--lat", "30 00 00", "--lon", "55 00 00",
+                                            "--alt", "200",   "--dados",  c.pasta};
 
     for (const std::vector<std::string>& formato :
          std::vector<std::vector<std::string>>{{"--formato", "csv"}, {"--planilha"}}) {
@@ -280,10 +302,10 @@ TEST(ComandoPonto, CadaFormatoNomeiaAsRedesEOPrograma) {
 TEST(ComandoPonto, ForaDeMunicipioNaoTemLocalidade) {
   const auto r = Rodar({"ponto", "--lat", "30", "--lon", "53", "--formato", "json"});
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  const QJsonObject ponto = QJsonDocument::fromJson(QByteArray::fromStdString(r.saida)).object()["ponto"].toObject();
+  const QJsonObject ponto =
+      QJsonDocument::fromJson(QByteArray::fromStdString(r.saida)).object()["ponto"].toObject();
   EXPECT_TRUE(ponto["municipio"].isNull());
-  EXPECT_NE(Rodar({"ponto", "--lat", "30", "--lon", "53"}).saida.find("Localidade: -\n"),
-            std::string::npos);
+  EXPECT_NE(Rodar({"ponto", "--lat", "30", "--lon", "53"}).saida.find("Localidade: -\n"), std::string::npos);
 }
 
 TEST(ComandoPonto, LagoaAvisaEDaTabelaZerada) {
@@ -302,10 +324,13 @@ TEST(ComandoPonto, LagoaAvisaEDaTabelaZerada) {
   for (std::size_t mes = 1; mes < 14; ++mes)
     EXPECT_EQ(linhas[mes], Cp1252ParaUtf8(NomesMeses[mes - 1]) + ",,,,,lagoa,,desconhecido," +
                                SomaRedes(teste::PastaFixture().Texto() + "Dados/") + "," + VersaoPrograma() +
-                               ",,-31,-51.5,\"31\xC2\xB0" "00'00\"\"\",\"51\xC2\xB0" "30'00\"\"\",3");
+                               ",,-31,-51.5,\"31\xC2\xB0"
+                               "00'00\"\"\",\"51\xC2\xB0"
+                               "30'00\"\"\",3");
   const QJsonObject json =
-      QJsonDocument::fromJson(QByteArray::fromStdString(
-                                  Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "json"}).saida))
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(
+              Rodar({"ponto", "--lat", "31", "--lon", "51.5", "--alt", "3", "--formato", "json"}).saida))
           .object();
   EXPECT_EQ(json["ponto"].toObject()["situacao"].toString(), "lagoa");
   for (const auto& valor : json["valores"].toArray()) EXPECT_TRUE(valor.toObject()["ei30_f"].isNull());
@@ -318,13 +343,15 @@ TEST(ComandoPonto, ErrosDoUsuarioSaoSituacao1) {
   } casos[] = {
       // Outside the state, inside the frame or not: one message with the ranges.
       {{"ponto", "--lat", "33", "--lon", "57"},
-       "tormalis ponto: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o estado vai "
+       "tormalis ponto: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o estado "
+       "vai "
        "de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
       {{"ponto", "--lat", "26 30 00", "--lon", "55"},
        "tormalis ponto: O ponto (latitude \"26 30 00\", longitude \"55\") fica fora do Rio Grande do Sul (o "
        "estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
       {{"ponto", "--lat", "30", "--lon", "48.5"},
-       "tormalis ponto: O ponto (latitude \"30\", longitude \"48.5\") fica fora do Rio Grande do Sul (o estado "
+       "tormalis ponto: O ponto (latitude \"30\", longitude \"48.5\") fica fora do Rio Grande do Sul (o "
+       "estado "
        "vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n"},
       {{"ponto", "--lat", "trinta", "--lon", "55"},
        "tormalis ponto: Latitude inválida: \"trinta\" (use 29°41'00\", 29 41 00, 29:41:00 ou "
@@ -359,8 +386,9 @@ TEST(Tormalis, VersaoComOConjuntoDeRedesEAPastaDeDados) {
   EXPECT_EQ(linhas[0], std::string("tormalis ") + VersaoPrograma());
   EXPECT_EQ(linhas[2].rfind("Aviso: ", 0), 0u);
   EXPECT_EQ(linhas[1].rfind("Conjunto de redes: ", 0), 0u);
-  EXPECT_NE(linhas[1].find("(sha256 " + SomaRedes(teste::PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
-            std::string::npos)
+  EXPECT_NE(
+      linhas[1].find("(sha256 " + SomaRedes(teste::PastaFixture().Texto() + "Dados/").substr(0, 12) + ")"),
+      std::string::npos)
       << linhas[1];
   // Nor has it intervals: said in a line of its own.
   EXPECT_EQ(linhas[3], "Incerteza: incerteza n\xC3\xA3o informada pelo conjunto de redes");
@@ -390,8 +418,10 @@ TEST(ComandoMunicipio, DesconhecidoOuAmbiguoEhErro) {
   const auto desconhecido = Rodar({"municipio", "Localidade 307x"});
   EXPECT_EQ(desconhecido.situacao, 1);
   EXPECT_EQ(desconhecido.erros.rfind("tormalis municipio: Município \"Localidade 307x\" não "
-                                     "encontrado. Nomes mais próximos: Localidade 307, ", 0),
-            0u) << desconhecido.erros;
+                                     "encontrado. Nomes mais próximos: Localidade 307, ",
+                                     0),
+            0u)
+      << desconhecido.erros;
   const auto fora = Rodar({"municipio", "Localidade 307", "--formato", "csv"});
   EXPECT_EQ(fora.situacao, 1);
   EXPECT_EQ(fora.erros, "tormalis municipio: Latitude 26°30'00\" não definida.\n");

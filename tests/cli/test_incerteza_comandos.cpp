@@ -6,13 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gdal_priv.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
 
 #include "leitura/Csv.h"
 #include "model/Bandas.h"
@@ -44,7 +44,8 @@ class ComFaixas {
   explicit ComFaixas(std::string soma = {}) {
     teste::CriarPastaDadosFixture(pasta_.Caminho());
     if (soma.empty()) soma = SomaRedes(Dados());
-    teste::EscreverArquivo(pasta_.Caminho() / "Dados" / kArquivoIncertezaRedes, TextoIncertezaRedes(Faixas(soma)));
+    teste::EscreverArquivo(pasta_.Caminho() / "Dados" / kArquivoIncertezaRedes,
+                           TextoIncertezaRedes(Faixas(soma)));
   }
   std::string Dados() const { return pasta_.Texto() + "Dados/"; }
 
@@ -66,11 +67,18 @@ double Numero(const std::string& texto) {
   return v;
 }
 
-bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+bool Contem(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
 
 TEST(IncertezaComandos, PontoComAsFaixasDoConjunto) {
   const ComFaixas pasta;
-  const TabelaErosividade t = teste::TabelaDireta("30\xB0" "00'00\"", "55\xB0" "00'00\"", 200);
+  const TabelaErosividade t = teste::TabelaDireta(
+      "30\xB0"
+      "00'00\"",
+      "55\xB0"
+      "00'00\"",
+      200);
 
   const auto csv = Rodar(Com(kPonto, {"--formato", "csv", "--dados", pasta.Dados()}));
   ASSERT_EQ(csv.situacao, 0) << csv.erros;
@@ -139,13 +147,15 @@ TEST(IncertezaComandos, ArquivoDeOutrasRedesIgnorado) {
   EXPECT_TRUE(Contem(csv.erros, "outras redes, sha256 bbbbbbbbbbbb, e foi ignorado")) << csv.erros;
   const auto tabela = Rodar(Com(kPonto, {"--dados", outras.Dados()}));
   EXPECT_FALSE(Contem(tabela.saida, "faixa prov")) << tabela.saida;
-  EXPECT_TRUE(Contem(tabela.saida, "Incerteza: incerteza n\xC3\xA3o informada pelo conjunto de redes (o arquivo "))
+  EXPECT_TRUE(
+      Contem(tabela.saida, "Incerteza: incerteza n\xC3\xA3o informada pelo conjunto de redes (o arquivo "))
       << tabela.saida;
   const auto versao = Rodar({"--version", "--dados", outras.Dados()});
   EXPECT_TRUE(Contem(versao.saida, "\nIncerteza: incerteza n\xC3\xA3o informada")) << versao.saida;
   const ComFaixas proprias;
-  EXPECT_TRUE(Contem(Rodar({"--version", "--dados", proprias.Dados()}).saida,
-                     "\nIncerteza: faixa prov\xC3\xA1vel de 80 % para cada um dos 52 valores (incerteza.txt)\n"));
+  EXPECT_TRUE(
+      Contem(Rodar({"--version", "--dados", proprias.Dados()}).saida,
+             "\nIncerteza: faixa prov\xC3\xA1vel de 80 % para cada um dos 52 valores (incerteza.txt)\n"));
 }
 
 TEST(IncertezaComandos, LoteComDuasColunasPorBandaNoFim) {
@@ -162,7 +172,12 @@ TEST(IncertezaComandos, LoteComDuasColunasPorBandaNoFim) {
   EXPECT_EQ(cabecalho[64], "ke25_f_jan_inferior");
   EXPECT_EQ(cabecalho[65], "ke25_f_jan_superior");
   EXPECT_EQ(cabecalho.back(), "ei30_wm_anual_superior");
-  const TabelaErosividade t = teste::TabelaDireta("30\xB0" "00'00\"", "55\xB0" "00'00\"", 200);
+  const TabelaErosividade t = teste::TabelaDireta(
+      "30\xB0"
+      "00'00\"",
+      "55\xB0"
+      "00'00\"",
+      200);
   const LinhaCsv& linha = registros[1].campos;
   for (std::size_t b = 0; b < 52; ++b) {
     EXPECT_EQ(Numero(linha[64 + 2 * b]), t[b] * (0.5 + b / 1000.0)) << b;
@@ -176,11 +191,14 @@ TEST(IncertezaComandos, LoteComDuasColunasPorBandaNoFim) {
 TEST(IncertezaComandos, MapaComAsRazoesEOsLimites) {
   const ComFaixas pasta;
   teste::PastaTemporaria saida;
-  const std::string valor = (saida.Caminho() / "v.tif").string(), limite = (saida.Caminho() / "s.tif").string();
-  ASSERT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", valor, "-q", "--dados", pasta.Dados()})
-                .situacao,
-            0);
-  const auto r = Rodar({"mapa", "--todos", "--incerteza", "superior", "-o", limite, "-q", "--dados", pasta.Dados()});
+  const std::string valor = (saida.Caminho() / "v.tif").string(),
+                    limite = (saida.Caminho() / "s.tif").string();
+  ASSERT_EQ(
+      Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", valor, "-q", "--dados", pasta.Dados()})
+          .situacao,
+      0);
+  const auto r =
+      Rodar({"mapa", "--todos", "--incerteza", "superior", "-o", limite, "-q", "--dados", pasta.Dados()});
   ASSERT_EQ(r.situacao, 0) << r.erros;
   GDALAllRegister();
   GDALDatasetUniquePtr v(GDALDataset::Open(valor.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
@@ -198,7 +216,8 @@ TEST(IncertezaComandos, MapaComAsRazoesEOsLimites) {
   // Each cell is the value times the band's ratio; no data stays no data.
   const int colunas = banda->GetXSize(), linhas = banda->GetYSize();
   std::vector<float> a(static_cast<std::size_t>(colunas) * linhas), b(a.size());
-  ASSERT_EQ(banda->RasterIO(GF_Read, 0, 0, colunas, linhas, a.data(), colunas, linhas, GDT_Float32, 0, 0), CE_None);
+  ASSERT_EQ(banda->RasterIO(GF_Read, 0, 0, colunas, linhas, a.data(), colunas, linhas, GDT_Float32, 0, 0),
+            CE_None);
   ASSERT_EQ(superior->RasterIO(GF_Read, 0, 0, colunas, linhas, b.data(), colunas, linhas, GDT_Float32, 0, 0),
             CE_None);
   int comValor = 0;
@@ -214,14 +233,15 @@ TEST(IncertezaComandos, MapaComAsRazoesEOsLimites) {
 
   // Without the file: the map says so, and there are no bounds to map.
   const std::string semArquivo = teste::PastaFixture().Texto() + "Dados/";
-  ASSERT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", valor, "-q", "--dados", semArquivo}).situacao,
+  ASSERT_EQ(Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "-o", valor, "-q", "--dados", semArquivo})
+                .situacao,
             0);
   GDALDatasetUniquePtr sem(GDALDataset::Open(valor.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
   ASSERT_TRUE(sem);
   EXPECT_STREQ(sem->GetMetadataItem("INCERTEZA"), "incerteza n\xC3\xA3o informada pelo conjunto de redes");
   EXPECT_EQ(sem->GetRasterBand(1)->GetMetadataItem("INCERTEZA_RAZAO_INFERIOR"), nullptr);
-  const auto recusado =
-      Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "--incerteza", "inferior", "-o", valor, "--dados", semArquivo});
+  const auto recusado = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "1", "--incerteza", "inferior", "-o",
+                               valor, "--dados", semArquivo});
   EXPECT_EQ(recusado.situacao, 1);
   EXPECT_TRUE(Contem(recusado.erros, "incerteza n\xC3\xA3o informada")) << recusado.erros;
   EXPECT_EQ(Rodar({"mapa", "--todos", "--incerteza", "meio", "-o", valor}).situacao, 2);

@@ -12,17 +12,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "app/Mensagens.h"
+#include "base/Cp1252.h"
+#include "base/Html.h"
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
-#include "map_image/DesenhoMapa.h"
 #include "leitura/Proveniencia.h"
-#include "base/Cp1252.h"
+#include "map_image/DesenhoMapa.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
@@ -30,14 +31,13 @@
 #include "query/TFGraficoMensal.h"
 #include "report/TFRelatorioErosividade.h"
 #include "report_core/DocumentoRelatorio.h"
-#include "base/Html.h"
 #include "report_core/TextosRelatorio.h"
-#include "texto_qt/TextoQt.h"
 #include "tests/cli/ApoioComandos.h"
 #include "tests/query/test_consulta_apoio.h"
 #include "tests/support/FixturePastaDados.h"
 #include "tests/support/LimiteArquivo.h"
 #include "tests/support/PaginasPdf.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis {
 namespace {
@@ -72,8 +72,8 @@ class JanelaELinhaComando : public testing::Test {
 
   // The 13 rows of the window's boxes: month, then the four values.
   std::vector<std::vector<std::string>> LinhasJanela() const {
-    static const char* meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                                  "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro", "Anual"};
+    static const char* meses[] = {"Janeiro", "Fevereiro", "Março",   "Abril",    "Maio",     "Junho", "Julho",
+                                  "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
     std::vector<std::vector<std::string>> linhas;
     for (std::size_t mes = 0; mes < 13; ++mes) {
       std::vector<std::string> linha = {meses[mes]};
@@ -93,20 +93,22 @@ class JanelaELinhaComando : public testing::Test {
   };
   RelatorioJanela RelatorioDaJanela(const std::string& pdf) {
     RelatorioJanela r{{}, pdf};
-    const bool aberta = teste::ComJanelaModal([&] { janela_->BtnRelat->click(); }, [&](QWidget* modal) {
-      auto* relatorio = qobject_cast<TFRelatorioErosividade*>(modal);
-      ASSERT_NE(relatorio, nullptr);
-      QElapsedTimer relogio;
-      relogio.start();
-      while (relatorio->Documento().empty() && relogio.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-      r.documento = relatorio->Documento();
-      QPrinter impressora(QPrinter::HighResolution);
-      impressora.setOutputFormat(QPrinter::PdfFormat);
-      impressora.setPageSize(QPageSize(QPageSize::A4));
-      impressora.setOutputFileName(QString::fromStdString(pdf));
-      relatorio->Imprimir(impressora, 1, 9999);
-    });
+    const bool aberta =
+        teste::ComJanelaModal([&] { janela_->BtnRelat->click(); },
+                              [&](QWidget* modal) {
+                                auto* relatorio = qobject_cast<TFRelatorioErosividade*>(modal);
+                                ASSERT_NE(relatorio, nullptr);
+                                QElapsedTimer relogio;
+                                relogio.start();
+                                while (relatorio->Documento().empty() && relogio.elapsed() < 5000)
+                                  QApplication::processEvents(QEventLoop::AllEvents, 20);
+                                r.documento = relatorio->Documento();
+                                QPrinter impressora(QPrinter::HighResolution);
+                                impressora.setOutputFormat(QPrinter::PdfFormat);
+                                impressora.setPageSize(QPageSize(QPageSize::A4));
+                                impressora.setOutputFileName(QString::fromStdString(pdf));
+                                relatorio->Imprimir(impressora, 1, 9999);
+                              });
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
     return r;
@@ -128,8 +130,8 @@ class JanelaELinhaComando : public testing::Test {
     ASSERT_FALSE(figuraJanela.isNull());
     ASSERT_EQ(figuraJanela.size(), figuraFerramenta.size());
     const auto d = teste::Comparar(figuraJanela, figuraFerramenta, 0);
-    EXPECT_EQ(d.pixels, 0) << "pixels differ in " << d.onde.x() << "," << d.onde.y() << " "
-                           << d.onde.width() << "x" << d.onde.height();
+    EXPECT_EQ(d.pixels, 0) << "pixels differ in " << d.onde.x() << "," << d.onde.y() << " " << d.onde.width()
+                           << "x" << d.onde.height();
   }
 
   // Both PDF files rendered page by page: the same number of pages, the same
@@ -178,17 +180,33 @@ TEST_F(JanelaELinhaComando, MesmoPontoMesmaTabela) {
     const char* digitadoLat;
     const char* digitadoLon;
   } casos[] = {
-      {"30\xB0" "00'00\"", "55\xB0" "00'00\"", 200, "30 00 00", "55 00 00"},
-      {"29\xB0" "35'00\"", "50\xB0" "45'30\"", 812, "29°35'00\"", "50:45:30"},
+      {"30\xB0"
+       "00'00\"",
+       "55\xB0"
+       "00'00\"",
+       200, "30 00 00", "55 00 00"},
+      {"29\xB0"
+       "35'00\"",
+       "50\xB0"
+       "45'30\"",
+       812, "29°35'00\"", "50:45:30"},
       // The window takes 75 minutes; the tool, which refuses them, is typed
       // the point they stand for.
-      {"29\xB0" "75'00\"", "53\xB0" "00'00\"", 0, "30 15 00", "53"},
-      {"31\xB0" "00'00\"", "51\xB0" "30'00\"", 40, "31", "51.5"},  // the lagoon: zeros
+      {"29\xB0"
+       "75'00\"",
+       "53\xB0"
+       "00'00\"",
+       0, "30 15 00", "53"},
+      {"31\xB0"
+       "00'00\"",
+       "51\xB0"
+       "30'00\"",
+       40, "31", "51.5"},  // the lagoon: zeros
   };
   for (const auto& c : casos) {
     Calcular(c.lat, c.lon, c.alt);
-    const auto r = Rodar({"ponto", "--lat", c.digitadoLat, "--lon", c.digitadoLon, "--alt",
-                          std::to_string(c.alt)});
+    const auto r =
+        Rodar({"ponto", "--lat", c.digitadoLat, "--lon", c.digitadoLon, "--alt", std::to_string(c.alt)});
     ASSERT_EQ(r.situacao, 0) << r.erros;
     EXPECT_EQ(LinhasTabela(r.saida), LinhasJanela()) << c.digitadoLat;
   }
@@ -201,25 +219,26 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
   ASSERT_EQ(janela_->Estado().Localidade(), "Localidade 306");
   teste::PastaTemporaria pastaJanela, pastaFerramenta;
   const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
-  const auto r = teste::Rodar({"relatorio", "--municipio", "localidade 306", "-o",
-                               pastaFerramenta.Texto(), "--pdf"},
-                              TextoDataHoje());
+  const auto r =
+      teste::Rodar({"relatorio", "--municipio", "localidade 306", "-o", pastaFerramenta.Texto(), "--pdf"},
+                   TextoDataHoje());
   ASSERT_EQ(r.situacao, 0) << r.erros;
-  EXPECT_EQ(r.saida, pastaFerramenta.Texto() + "Relat.html\n" + pastaFerramenta.Texto() +
-                         "imagemRS.bmp\n" + pastaFerramenta.Texto() + "Relat.pdf\n");
+  EXPECT_EQ(r.saida, pastaFerramenta.Texto() + "Relat.html\n" + pastaFerramenta.Texto() + "imagemRS.bmp\n" +
+                         pastaFerramenta.Texto() + "Relat.pdf\n");
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
   CompararPaginas(janela.pdf, pastaFerramenta.Texto() + "Relat.pdf");
   // Both close with the line naming the data folder's networks and the
   // program, then the units' line and the intervals'.
-  const std::string redes =
-      LinhaProveniencia(ProvenienciaDaPasta(PastaFixture().Texto() + "Dados/"));
+  const std::string redes = LinhaProveniencia(ProvenienciaDaPasta(PastaFixture().Texto() + "Dados/"));
   EXPECT_NE(redes.find(SomaRedes(PastaFixture().Texto() + "Dados/").substr(0, 12)), std::string::npos);
-  EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) + "</FONT>\r\n<BR><FONT SIZE=2>Unidades:"),
+  EXPECT_NE(janela.documento.find("\r\n<FONT SIZE=2>" + EscaparHtml(redes) +
+                                  "</FONT>\r\n<BR><FONT SIZE=2>Unidades:"),
             std::string::npos);
   // Then the line on the intervals: this fixture set has none, and says so.
-  EXPECT_NE(janela.documento.find(" no ano.</FONT>\r\n<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo "
-                                  "conjunto de redes.</FONT>\r\n</BODY>\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      janela.documento.find(" no ano.</FONT>\r\n<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo "
+                            "conjunto de redes.</FONT>\r\n</BODY>\r\n"),
+      std::string::npos);
   const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (programa.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QProcess pdftotext;
@@ -232,22 +251,30 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDeMunicipio) {
                             .normalized(QString::NormalizationForm_KC)
                             .simplified();
   EXPECT_TRUE(texto.contains(ParaQString(redes) + QStringLiteral(" Unidades:"))) << texto.toStdString();
-  EXPECT_TRUE(texto.endsWith(QStringLiteral("no ano. Incerteza: incerteza n\u00E3o informada pelo conjunto de redes.")))
+  EXPECT_TRUE(texto.endsWith(
+      QStringLiteral("no ano. Incerteza: incerteza n\u00E3o informada pelo conjunto de redes.")))
       << texto.toStdString();
 }
 
 TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {
-  Calcular("29\xB0" "35'00\"", "50\xB0" "45'30\"", 812);
+  Calcular(
+      "29\xB0"
+      "35'00\"",
+      "50\xB0"
+      "45'30\"",
+      812);
   teste::PastaTemporaria pastaJanela, pastaFerramenta;
   const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
-  const auto r = teste::Rodar({"relatorio", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812",
-                               "-o", pastaFerramenta.Texto(), "--pdf"},
+  const auto r = teste::Rodar({"relatorio", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812", "-o",
+                               pastaFerramenta.Texto(), "--pdf"},
                               TextoDataHoje());
   ASSERT_EQ(r.situacao, 0) << r.erros;
   // The report prints the coordinates as typed: the window's edits hold the
   // DMS text, the tool's the normalized one of the same form.
   const std::string documento = teste::LerArquivoInteiro(pastaFerramenta.Texto() + kArquivoRelatorio);
-  EXPECT_NE(documento.find(">29\xB0" "35'00\"</TD>"), std::string::npos);
+  EXPECT_NE(documento.find(">29\xB0"
+                           "35'00\"</TD>"),
+            std::string::npos);
   // The Brazilian separators, as the window's boxes show them.
   EXPECT_NE(documento.find(TextoCaixa(48) + "</TD>"), std::string::npos) << TextoCaixa(48);
   CompararRelatorios(janela.documento, pastaFerramenta.Texto());
@@ -257,13 +284,20 @@ TEST_F(JanelaELinhaComando, MesmoRelatorioDePonto) {
 // The chart window draws what `tormalis grafico` writes for the same query,
 // network set named alike.
 TEST_F(JanelaELinhaComando, MesmoGraficoDePonto) {
-  Calcular("29\xB0" "35'00\"", "50\xB0" "45'30\"", 812);
+  Calcular(
+      "29\xB0"
+      "35'00\"",
+      "50\xB0"
+      "45'30\"",
+      812);
   std::string janela;
-  ASSERT_TRUE(teste::ComJanelaModal([&] { janela_->GraficoMensal->trigger(); }, [&](QWidget* modal) {
-    auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
-    ASSERT_NE(grafico, nullptr);
-    janela = BytesGrafico(MontarGrafico(grafico->Dados()), FormatoGrafico::Svg);
-  }));
+  ASSERT_TRUE(teste::ComJanelaModal([&] { janela_->GraficoMensal->trigger(); },
+                                    [&](QWidget* modal) {
+                                      auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
+                                      ASSERT_NE(grafico, nullptr);
+                                      janela =
+                                          BytesGrafico(MontarGrafico(grafico->Dados()), FormatoGrafico::Svg);
+                                    }));
   teste::PastaTemporaria pasta;
   const std::string svg = pasta.Texto() + "grafico.svg";
   const auto r = Rodar({"grafico", "--lat", "29 35 00", "--lon", "50 45 30", "--alt", "812", "-o", svg});
@@ -295,7 +329,12 @@ TEST_F(JanelaELinhaComando, RelatorioEmPdfEmPastaNovaDeQualquerNome) {
 // A point in no municipality after a municipality: the window's report and
 // the tool's name no municipality.
 TEST_F(JanelaELinhaComando, LagoaSemMunicipioNosDoisRelatorios) {
-  Calcular("31\xB0" "00'00\"", "51\xB0" "30'00\"", 40);
+  Calcular(
+      "31\xB0"
+      "00'00\"",
+      "51\xB0"
+      "30'00\"",
+      40);
   mensagens_.clear();
   teste::PastaTemporaria pastaJanela, pastaFerramenta;
   const RelatorioJanela janela = RelatorioDaJanela(pastaJanela.Texto() + "janela.pdf");
@@ -347,18 +386,18 @@ TEST_F(JanelaELinhaComando, PastaQueNaoSePodeCriarEhErro) {
   const std::string destino = (pasta.Caminho() / "arquivo" / "sub").string();
   const auto r = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", destino});
   EXPECT_EQ(r.situacao, 1);
-  EXPECT_EQ(r.erros,
-            "tormalis relatorio: Não foi possível criar a pasta \"" + destino +
-                "/\": uma parte do caminho não é uma pasta.\n");
+  EXPECT_EQ(r.erros, "tormalis relatorio: Não foi possível criar a pasta \"" + destino +
+                         "/\": uma parte do caminho não é uma pasta.\n");
 }
 
 TEST_F(JanelaELinhaComando, RelatorioForaDoEstadoEhErro) {
   teste::PastaTemporaria pasta;
   const auto r = Rodar({"relatorio", "--lat", "33", "--lon", "57", "-o", pasta.Texto()});
   EXPECT_EQ(r.situacao, 1);
-  EXPECT_EQ(r.erros,
-            "tormalis relatorio: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o "
-            "estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n");
+  EXPECT_EQ(
+      r.erros,
+      "tormalis relatorio: O ponto (latitude \"33\", longitude \"57\") fica fora do Rio Grande do Sul (o "
+      "estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).\n");
   EXPECT_FALSE(fs::exists(pasta.Caminho() / "Relat.html"));
 }
 

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The packed networks against Avaliar on the delivered data folder: at every
 // municipal seat of the list and at a sample of the state's grid cells.
-#include <gtest/gtest.h>
-#include <gdal_alg.h>
-#include <gdal_priv.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "model/AvaliadorCompilado.h"
+#include <gdal_alg.h>
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include "cli_raster/GradeEstado.h"
 #include "cli_raster/MascaraEstado.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "location/uBD.h"
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
-#include "model/CarregarRedes.h"
-#include "location/Grade.h"
-#include "cli_raster/GradeEstado.h"
-#include "location/Graus.h"
 #include "map_core/Mapa.h"
-#include "location/uBD.h"
+#include "model/AvaliadorCompilado.h"
+#include "model/CarregarRedes.h"
 #include "model/uConsulta.h"
 
 namespace tormalis {
@@ -34,9 +34,7 @@ class DadosEntregues : public testing::Test {
     for (const FalhaCarga& f : redes_->Falhas)
       if (f.interrompeu) erro_ = f.Texto();
   }
-  static void TearDownTestSuite() {
-    redes_.reset();
-  }
+  static void TearDownTestSuite() { redes_.reset(); }
   void SetUp() override {
     if (!erro_.empty()) GTEST_SKIP() << "the delivered data folder does not load: " << erro_;
   }
@@ -66,8 +64,7 @@ class DadosEntregues : public testing::Test {
           const double esperado =
               TConsulta{}.Avaliar(p.latitude, p.longitude, p.altitude, redes_->Redes[rede]);
           ASSERT_LE(std::fabs(obtido[i] - esperado), 1e-12 * std::fabs(esperado))
-              << NomeNucleo(nucleo) << ": rede " << rede << " em " << p.latitude << " "
-              << p.longitude;
+              << NomeNucleo(nucleo) << ": rede " << rede << " em " << p.latitude << " " << p.longitude;
         }
       }
     }
@@ -85,10 +82,9 @@ TEST_F(DadosEntregues, TodasAsSedesMunicipais) {
   std::vector<Ponto> sedes;
   for (int i = 0; i < bd.Quantidade(); ++i) {
     bd.ObterLocalidade(static_cast<uint16_t>(i), sede);
-    const Celula c = CelulaLocalidade(redes_->GradeAltitude, DMSParaGraus(sede.Latitude),
-                                      DMSParaGraus(sede.Longitude));
-    sedes.push_back({sede.Latitude, sede.Longitude,
-                     AltitudeGrade(redes_->GradeAltitude, c.linha, c.coluna)});
+    const Celula c =
+        CelulaLocalidade(redes_->GradeAltitude, DMSParaGraus(sede.Latitude), DMSParaGraus(sede.Longitude));
+    sedes.push_back({sede.Latitude, sede.Longitude, AltitudeGrade(redes_->GradeAltitude, c.linha, c.coluna)});
   }
   Comparar(sedes);
 }
@@ -116,10 +112,10 @@ void QueimarComGdal(Mapa& mapa, const char* conjunto, GDALDataset& raster, doubl
     formas.push_back(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(dados.Geometria(i))));
   int banda = 1;
   std::vector<double> valores(formas.size(), valor);
-  ASSERT_EQ(GDALRasterizeGeometries(GDALDataset::ToHandle(&raster), 1, &banda,
-                                    static_cast<int>(formas.size()), formas.data(), nullptr,
-                                    nullptr, valores.data(), nullptr, nullptr, nullptr),
-            CE_None);
+  ASSERT_EQ(
+      GDALRasterizeGeometries(GDALDataset::ToHandle(&raster), 1, &banda, static_cast<int>(formas.size()),
+                              formas.data(), nullptr, nullptr, valores.data(), nullptr, nullptr, nullptr),
+      CE_None);
 }
 
 // The state's own fill gives GDAL's burnt cells, cell for cell, at the grid's
@@ -130,15 +126,15 @@ TEST_F(DadosEntregues, MascaraIgualAoRasterizadorDoGdal) {
   GDALAllRegister();
   for (auto [linhas, colunas] : {std::pair{800, 954}, std::pair{1600, 1908}, std::pair{733, 1001}}) {
     const Geotransformacao gt = GeotransformacaoGrade(linhas, colunas);
-    GDALDatasetUniquePtr raster(GetGDALDriverManager()->GetDriverByName("MEM")->Create(
-        "", colunas, linhas, 1, GDT_Byte, nullptr));
+    GDALDatasetUniquePtr raster(
+        GetGDALDriverManager()->GetDriverByName("MEM")->Create("", colunas, linhas, 1, GDT_Byte, nullptr));
     Geotransformacao copia = gt;
     raster->SetGeoTransform(copia.data());
     QueimarComGdal(mapa, ConjuntoLimite, *raster, 1.0);
     QueimarComGdal(mapa, ConjuntoLagoa, *raster, 0.0);
     std::vector<uint8_t> esperada(static_cast<std::size_t>(linhas) * colunas);
-    ASSERT_EQ(raster->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, colunas, linhas, esperada.data(),
-                                                 colunas, linhas, GDT_Byte, 0, 0),
+    ASSERT_EQ(raster->GetRasterBand(1)->RasterIO(GF_Read, 0, 0, colunas, linhas, esperada.data(), colunas,
+                                                 linhas, GDT_Byte, 0, 0),
               CE_None);
     const std::vector<uint8_t> obtida = MascaraEstado(mapa, linhas, colunas, gt);
     ASSERT_EQ(obtida.size(), esperada.size());

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The state grid: its frame, the network inputs of the cell centres and the
 // cells inside the state, against the map's own point lookups.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
-#include "map_core/CamadasMapa.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
-#include "tests/support/FixtureMapa.h"
-#include "tests/support/FixtureRedes.h"
 #include "cli_raster/GradeEstado.h"
 #include "location/Graus.h"
-#include "map_core/Mapa.h"
-#include "tests/support/PastaTemporaria.h"
 #include "location/Quadro.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/Mapa.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixtureRedes.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {
@@ -71,11 +71,17 @@ TEST_F(GradeEstadoTeste, EntradasSaoAsDoTextoDMSDoCentro) {
   const TMatriz grade = teste::GradeFixture(80, 95);
   const GradeEstado g = MontarGradeEstado(grade, mapa_);
   for (int32_t r : {0, 17, 79}) {
-    const TMatriz e = EntradaRede(GrausParaDMS(LatitudeCentro(80, r)), "50\xB0" "00'00\"", 0);
+    const TMatriz e = EntradaRede(GrausParaDMS(LatitudeCentro(80, r)),
+                                  "50\xB0"
+                                  "00'00\"",
+                                  0);
     EXPECT_EQ(g.LatitudeRede[r], e.Elementos[0][0]);
   }
   for (int32_t c : {0, 40, 94}) {
-    const TMatriz e = EntradaRede("30\xB0" "00'00\"", GrausParaDMS(LongitudeCentro(95, c)), 0);
+    const TMatriz e = EntradaRede(
+        "30\xB0"
+        "00'00\"",
+        GrausParaDMS(LongitudeCentro(95, c)), 0);
     EXPECT_EQ(g.LongitudeRede[c], e.Elementos[1][0]);
   }
   ASSERT_EQ(g.Altitude.size(), g.Celulas.size());
@@ -92,9 +98,7 @@ TEST_F(GradeEstadoTeste, CelulaSemAltitudeFicaDeFora) {
   EXPECT_EQ(depois.Celulas.size(), antes.Celulas.size() - 1);
 }
 
-TEST_F(GradeEstadoTeste, GradeVaziaEhErro) {
-  EXPECT_THROW(MontarGradeEstado(TMatriz{}, mapa_), Erro);
-}
+TEST_F(GradeEstadoTeste, GradeVaziaEhErro) { EXPECT_THROW(MontarGradeEstado(TMatriz{}, mapa_), Erro); }
 
 TEST(MascaraEstado, SemContornoDoEstadoEhErro) {
   Mapa vazio;

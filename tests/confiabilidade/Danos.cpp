@@ -90,12 +90,8 @@ void Danificar(const std::filesystem::path& arquivo, Dano dano) {
   if (!std::filesystem::is_regular_file(arquivo)) throw std::runtime_error("no file " + arquivo.string());
   const std::string texto = LerArquivoInteiro(arquivo);
   switch (dano) {
-    case Dano::Ausente:
-      std::filesystem::remove(arquivo);
-      return;
-    case Dano::Vazio:
-      EscreverArquivo(arquivo, "");
-      return;
+    case Dano::Ausente: std::filesystem::remove(arquivo); return;
+    case Dano::Vazio: EscreverArquivo(arquivo, ""); return;
     case Dano::CortadoNoNumero: {
       size_t p = texto.size() / 2;
       while (p < texto.size() && !(Digito(texto[p - 1]) && Digito(texto[p]))) ++p;
@@ -103,21 +99,16 @@ void Danificar(const std::filesystem::path& arquivo, Dano dano) {
       EscreverArquivo(arquivo, texto.substr(0, p));
       return;
     }
-    case Dano::Lixo:
-      EscreverArquivo(arquivo, Lixo());
-      return;
-    case Dano::FormatoErrado:
-      EscreverArquivo(arquivo, PrimeiraMatrizMaior(texto));
-      return;
+    case Dano::Lixo: EscreverArquivo(arquivo, Lixo()); return;
+    case Dano::FormatoErrado: EscreverArquivo(arquivo, PrimeiraMatrizMaior(texto)); return;
     case Dano::TamanhoNegativo:
       EscreverArquivo(arquivo, TrocarPrimeiroNumero(texto, "-" + PrimeiroNumero(texto)));
       return;
-    case Dano::TamanhoEnorme:
-      EscreverArquivo(arquivo, TrocarPrimeiroNumero(texto, "1000000000"));
-      return;
+    case Dano::TamanhoEnorme: EscreverArquivo(arquivo, TrocarPrimeiroNumero(texto, "1000000000")); return;
     case Dano::MenorQueAContagem: {
       std::string bytes = texto;
-      const unsigned contagem = static_cast<unsigned char>(bytes[1]) | static_cast<unsigned char>(bytes[2]) << 8;
+      const unsigned contagem = static_cast<unsigned char>(bytes[1]) | static_cast<unsigned char>(bytes[2])
+                                                                           << 8;
       bytes[1] = static_cast<char>((contagem + 1) & 0xFF);
       bytes[2] = static_cast<char>((contagem + 1) >> 8);
       EscreverArquivo(arquivo, bytes);
@@ -129,9 +120,7 @@ void Danificar(const std::filesystem::path& arquivo, Dano dano) {
       EscreverArquivo(arquivo, bytes);
       return;
     }
-    case Dano::Cortado:
-      EscreverArquivo(arquivo, texto.substr(0, texto.size() / 2));
-      return;
+    case Dano::Cortado: EscreverArquivo(arquivo, texto.substr(0, texto.size() / 2)); return;
   }
 }
 

@@ -8,13 +8,13 @@
 namespace tormalis::teste {
 
 enum class Dano {
-  Ausente,          // the file removed
-  Vazio,            // zero bytes
-  CortadoNoNumero,  // cut after the middle, between two digits of one number
-  Lixo,             // replaced by 4 KB of every byte value (NUL, code 26, 255 ...)
-  FormatoErrado,    // text matrix: the first matrix one row and one column larger
-  TamanhoNegativo,  // text matrix: the first matrix's row count negative
-  TamanhoEnorme,    // text matrix: the first matrix's row count 10^9
+  Ausente,            // the file removed
+  Vazio,              // zero bytes
+  CortadoNoNumero,    // cut after the middle, between two digits of one number
+  Lixo,               // replaced by 4 KB of every byte value (NUL, code 26, 255 ...)
+  FormatoErrado,      // text matrix: the first matrix one row and one column larger
+  TamanhoNegativo,    // text matrix: the first matrix's row count negative
+  TamanhoEnorme,      // text matrix: the first matrix's row count 10^9
   MenorQueAContagem,  // locality file: counts one record more than it holds
   Comprimento255,     // locality file: the first record's name length byte 255
   Cortado,            // binary file: cut to half its size

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The network loader on a folder with one damaged file: it records what it
 // met, never throws and never allocates what a damaged size claims.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "model/CarregarRedes.h"
 #include "tests/confiabilidade/Danos.h"
@@ -81,7 +81,9 @@ std::vector<Caso> Casos() {
   return casos;
 }
 
-void PrintTo(const Caso& caso, std::ostream* saida) { *saida << kArquivos[caso.arquivo] << " " << NomeDano(caso.dano); }
+void PrintTo(const Caso& caso, std::ostream* saida) {
+  *saida << kArquivos[caso.arquivo] << " " << NomeDano(caso.dano);
+}
 
 class CargaDanificada : public testing::TestWithParam<Caso> {};
 

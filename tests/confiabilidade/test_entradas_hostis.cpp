@@ -3,19 +3,19 @@
 // of the coordinate edits, altitude texts that are no integer or do not fit
 // in 32 bits, and coordinates at each bound of the state's frame and one
 // second past it. Every failure ends in the exact message of its kind.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include "base/Erros.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "base/Erros.h"
-#include "tests/support/FixturePastaDados.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixturePastaDados.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -23,8 +23,12 @@ using namespace tormalis::teste;
 namespace {
 
 // In the fixture state's west municipality.
-constexpr const char* kLatitude = "30\xB0" "00'00\"";
-constexpr const char* kLongitude = "55\xB0" "00'00\"";
+constexpr const char* kLatitude =
+    "30\xB0"
+    "00'00\"";
+constexpr const char* kLongitude =
+    "55\xB0"
+    "00'00\"";
 
 std::string NaoDefinida(const char* eixo, const std::string& texto) {
   return std::string("  ") + eixo + " " + texto + " n\xE3o definida.  ";
@@ -89,9 +93,9 @@ std::unique_ptr<TFConsulta> EntradaHostil::janela_;
 
 struct CasoMascara {
   bool latitude;
-  int posicao;        // 1, 2, 4, 5, 7 or 8
-  char tecla;         // '+', '-' or a blank
-  std::string texto;  // what the edit then delivers
+  int posicao;           // 1, 2, 4, 5, 7 or 8
+  char tecla;            // '+', '-' or a blank
+  std::string texto;     // what the edit then delivers
   std::string mensagem;  // empty: the query succeeds
 };
 
@@ -170,22 +174,65 @@ struct CasoLimite {
 TEST_F(EntradaHostil, CoordenadasEmCadaLimiteEUmSegundoAlem) {
   const CasoLimite casos[] = {
       // North: 27°05'00" lies a hair north of LatMin.
-      {"27\xB0" "05'00\"", kLongitude, NaoDefinida("Latitude", "27\xB0" "05'00\"")},
-      {"27\xB0" "05'01\"", kLongitude, kForaDoEstado},  // in the frame, north of the fixture state
+      {"27\xB0"
+       "05'00\"",
+       kLongitude,
+       NaoDefinida("Latitude",
+                   "27\xB0"
+                   "05'00\"")},
+      {"27\xB0"
+       "05'01\"",
+       kLongitude, kForaDoEstado},  // in the frame, north of the fixture state
       // South.
-      {"33\xB0" "45'00\"", kLongitude, kForaDoEstado},
-      {"33\xB0" "45'01\"", kLongitude, NaoDefinida("Latitude", "33\xB0" "45'01\"")},
+      {"33\xB0"
+       "45'00\"",
+       kLongitude, kForaDoEstado},
+      {"33\xB0"
+       "45'01\"",
+       kLongitude,
+       NaoDefinida("Latitude",
+                   "33\xB0"
+                   "45'01\"")},
       // East.
-      {kLatitude, "49\xB0" "41'29\"", NaoDefinida("Longitude", "49\xB0" "41'29\"")},
-      {kLatitude, "49\xB0" "41'30\"", kForaDoEstado},
+      {kLatitude,
+       "49\xB0"
+       "41'29\"",
+       NaoDefinida("Longitude",
+                   "49\xB0"
+                   "41'29\"")},
+      {kLatitude,
+       "49\xB0"
+       "41'30\"",
+       kForaDoEstado},
       // West.
-      {kLatitude, "57\xB0" "38'29\"", kForaDoEstado},
-      {kLatitude, "57\xB0" "38'30\"", NaoDefinida("Longitude", "57\xB0" "38'30\"")},
+      {kLatitude,
+       "57\xB0"
+       "38'29\"",
+       kForaDoEstado},
+      {kLatitude,
+       "57\xB0"
+       "38'30\"",
+       NaoDefinida("Longitude",
+                   "57\xB0"
+                   "38'30\"")},
       // Both bad: the latitude is checked first.
-      {"33\xB0" "45'01\"", "57\xB0" "38'30\"", NaoDefinida("Latitude", "33\xB0" "45'01\"")},
+      {"33\xB0"
+       "45'01\"",
+       "57\xB0"
+       "38'30\"",
+       NaoDefinida("Latitude",
+                   "33\xB0"
+                   "45'01\"")},
       // Minutes and seconds past 59 count on.
-      {"29\xB0" "99'99\"", kLongitude, ""},
-      {"33\xB0" "44'99\"", kLongitude, NaoDefinida("Latitude", "33\xB0" "44'99\"")},
+      {"29\xB0"
+       "99'99\"",
+       kLongitude, ""},
+      {"33\xB0"
+       "44'99\"",
+       kLongitude,
+       NaoDefinida("Latitude",
+                   "33\xB0"
+                   "44'99\"")},
       {kLatitude, kLongitude, ""},
   };
   for (const CasoLimite& caso : casos) {
@@ -206,14 +253,14 @@ TEST_F(EntradaHostil, CoordenadasEmCadaLimiteEUmSegundoAlem) {
 
 struct CasoAltitude {
   QString digitado;
-  int valor;  // what the box then holds and the query uses
+  int valor;              // what the box then holds and the query uses
   bool recusado = false;  // too large for the box: refused, never taken for 0
 };
 
 TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
   const CasoAltitude casos[] = {
       {"2147483647", 2147483647},
-      {"2147483648", 0, true},       // one past the largest 32-bit integer
+      {"2147483648", 0, true},  // one past the largest 32-bit integer
       {"99999999999999999999", 0, true},
       // Negative: the box puts 0 back as soon as "-2" is typed; the rest of
       // the digits follow that 0.
@@ -223,7 +270,7 @@ TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
       {"--5", 0, true},
       {"+-1", 0},
       {"-", 0},
-      {"12a", 12},                   // the letter does not enter
+      {"12a", 12},  // the letter does not enter
       {"1e3", 13},
       {" 4 5", 45},
       {QString::fromUtf8("\u0663\u0664"), 0, true},  // digits of another script
@@ -253,7 +300,8 @@ TEST_F(EntradaHostil, TextosDeAltitudeQueNaoSaoInteirosLidosComoZero) {
 }
 
 TEST_F(EntradaHostil, TextosDeAltitudeDadosAJanelaFalhamComAMensagemDeInteiro) {
-  for (const char* texto : {"", " ", "abc", "12 ", "1.5", "1e3", "2147483648", "-2147483649", "0x10", "--1"}) {
+  for (const char* texto :
+       {"", " ", "abc", "12 ", "1.5", "1e3", "2147483648", "-2147483649", "0x10", "--1"}) {
     SCOPED_TRACE(texto);
     const EstadoConsulta antes = janela_->Estado();
     try {

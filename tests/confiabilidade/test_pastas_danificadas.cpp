@@ -3,8 +3,6 @@
 // damaged: it starts with the messages of its start-up, answers one query by
 // coordinates and makes one report, without crashing, hanging or writing
 // anything but the report's files.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -12,12 +10,14 @@
 #include <memory>
 #include <ostream>
 
-#include "tests/confiabilidade/Danos.h"
+#include <gtest/gtest.h>
+
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
-#include "tests/support/FixturePastaDados.h"
 #include "report/TFRelatorioErosividade.h"
+#include "tests/confiabilidade/Danos.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixturePastaDados.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -35,11 +35,11 @@ struct Esperada {
 struct CasoPasta {
   std::string arquivo;  // inside Dados; empty for the whole folder
   Dano dano;
-  std::vector<Esperada> inicio;      // the start-up's messages, in order
-  std::vector<Esperada> consulta;    // the query by coordinates; none: it succeeds
-  std::vector<Esperada> relatorio;   // the report's
-  bool semCalculo = false;           // the networks or the grid failed: nothing can be asked
-  bool semPonto = false;             // no query succeeded: no report is offered
+  std::vector<Esperada> inicio;     // the start-up's messages, in order
+  std::vector<Esperada> consulta;   // the query by coordinates; none: it succeeds
+  std::vector<Esperada> relatorio;  // the report's
+  bool semCalculo = false;          // the networks or the grid failed: nothing can be asked
+  bool semPonto = false;            // no query succeeded: no report is offered
 };
 
 void PrintTo(const CasoPasta& caso, std::ostream* saida) {
@@ -47,8 +47,12 @@ void PrintTo(const CasoPasta& caso, std::ostream* saida) {
 }
 
 // The point queried: in the fixture state's west municipality.
-constexpr const char* kLatitude = "30\xB0" "00'00\"";
-constexpr const char* kLongitude = "55\xB0" "00'00\"";
+constexpr const char* kLatitude =
+    "30\xB0"
+    "00'00\"";
+constexpr const char* kLongitude =
+    "55\xB0"
+    "00'00\"";
 
 // The one picture the report leaves beside the executable.
 constexpr const char* kImagemRelatorio = "imagemRS.bmp";
@@ -56,25 +60,29 @@ constexpr const char* kImagemRelatorio = "imagemRS.bmp";
 std::string Descrever(const std::vector<Mensagem>& mensagens) {
   std::string texto;
   for (const Mensagem& m : mensagens)
-    texto += std::string("\n  [") + (m.tipo == Tipo::Erro ? "erro" : m.tipo == Tipo::Aviso ? "aviso" : "info") +
+    texto += std::string("\n  [") +
+             (m.tipo == Tipo::Erro    ? "erro"
+              : m.tipo == Tipo::Aviso ? "aviso"
+                                      : "info") +
              "] " + m.texto;
   return texto.empty() ? " (none)" : texto;
 }
 
 // Compares the messages shown from `desde` on; "{pasta}" in an expected text
 // stands for the executable's folder.
-void ConferirMensagens(const std::vector<Mensagem>& todas, size_t desde, const std::vector<Esperada>& esperadas,
-                       const std::string& pasta, const char* momento) {
+void ConferirMensagens(const std::vector<Mensagem>& todas, size_t desde,
+                       const std::vector<Esperada>& esperadas, const std::string& pasta,
+                       const char* momento) {
   const std::vector<Mensagem> vistas(todas.begin() + static_cast<ptrdiff_t>(desde), todas.end());
   ASSERT_EQ(vistas.size(), esperadas.size()) << momento << ":" << Descrever(vistas);
   for (size_t i = 0; i < vistas.size(); ++i) {
     std::string comeco = esperadas[i].comeco;
-    if (const size_t marca = comeco.find("{pasta}"); marca != std::string::npos) comeco.replace(marca, 7, pasta);
+    if (const size_t marca = comeco.find("{pasta}"); marca != std::string::npos)
+      comeco.replace(marca, 7, pasta);
     EXPECT_EQ(vistas[i].tipo, esperadas[i].tipo) << momento << ":" << Descrever(vistas);
     EXPECT_EQ(vistas[i].texto.substr(0, comeco.size()), comeco) << momento << ":" << Descrever(vistas);
   }
 }
-
 
 class PastaDanificada : public testing::TestWithParam<CasoPasta> {
  protected:
@@ -135,10 +143,9 @@ TEST_P(PastaDanificada, IniciaConsultaERelataComMensagensClaras) {
     // The report window opens, and is closed.
     const size_t antesDoRelatorio = mensagens.lista.size();
     bool relatorio = false;
-    EXPECT_TRUE(ComJanelaModal([&] { janela->BtnRelat->click(); },
-                               [&](QWidget* modal) {
-                                 relatorio = qobject_cast<TFRelatorioErosividade*>(modal) != nullptr;
-                               }));
+    EXPECT_TRUE(ComJanelaModal(
+        [&] { janela->BtnRelat->click(); },
+        [&](QWidget* modal) { relatorio = qobject_cast<TFRelatorioErosividade*>(modal) != nullptr; }));
     EXPECT_TRUE(relatorio);
     ConferirMensagens(mensagens.lista, antesDoRelatorio, caso.relatorio, pasta.Texto(), "report");
   }
@@ -158,9 +165,7 @@ TEST_P(PastaDanificada, IniciaConsultaERelataComMensagensClaras) {
 }
 
 // The loader's warning, up to the start of the line about the file.
-std::string Aviso(const std::string& linha) {
-  return std::string(kCabecalhoFalhasCarga) + "\n" + linha;
-}
+std::string Aviso(const std::string& linha) { return std::string(kCabecalhoFalhasCarga) + "\n" + linha; }
 
 // A network file with what an evaluation says of its member.
 struct ArquivoRede {
@@ -205,8 +210,13 @@ std::vector<CasoPasta> CasosRede(const ArquivoRede& r) {
   };
   const Tipo E = Tipo::Erro;
   if (*r.formatoErrado)
-    casos.push_back({f, Dano::FormatoErrado, {{E, kRede0 + std::string(r.formatoErrado)}},
-                     {{E, kRede0 + std::string(r.formatoErrado)}}, {}, false, true});
+    casos.push_back({f,
+                     Dano::FormatoErrado,
+                     {{E, kRede0 + std::string(r.formatoErrado)}},
+                     {{E, kRede0 + std::string(r.formatoErrado)}},
+                     {},
+                     false,
+                     true});
   else
     casos.push_back({f, Dano::FormatoErrado, {}, {}, {}});
   return casos;
@@ -240,11 +250,23 @@ std::vector<CasoPasta> Casos() {
   const std::string danificado = arquivo + "est\xE1 danificado: ";
   const std::vector<CasoPasta> localidades = {
       {"ERRS.bin", Dano::Ausente, {{E, arquivo + "n\xE3o existe.   "}}, {}, {}},
-      {"ERRS.bin", Dano::Vazio, {{E, danificado + "falta o cabe\xE7" "alho com o n\xFAmero de registros.   "}}, {}, {}},
-      {"ERRS.bin", Dano::MenorQueAContagem, {{E, danificado + "o registro 311 de 311 est\xE1 incompleto.   "}}, {}, {}},
-      {"ERRS.bin", Dano::Comprimento255,
-       {{E, danificado + "no registro 1 de 310, o comprimento do nome (255) excede a capacidade do campo (68).   "}},
-       {}, {}},
+      {"ERRS.bin",
+       Dano::Vazio,
+       {{E, danificado + "falta o cabe\xE7"
+                         "alho com o n\xFAmero de registros.   "}},
+       {},
+       {}},
+      {"ERRS.bin",
+       Dano::MenorQueAContagem,
+       {{E, danificado + "o registro 311 de 311 est\xE1 incompleto.   "}},
+       {},
+       {}},
+      {"ERRS.bin",
+       Dano::Comprimento255,
+       {{E, danificado +
+                "no registro 1 de 310, o comprimento do nome (255) excede a capacidade do campo (68).   "}},
+       {},
+       {}},
   };
   casos.insert(casos.end(), localidades.begin(), localidades.end());
 
@@ -260,15 +282,20 @@ std::vector<CasoPasta> Casos() {
         const std::string falha = c + ".shp: ";
         std::vector<Esperada> inicio;
         if (p == ".shp")
-          inicio = {{A, Aviso(falha + (dano == Dano::Ausente ? "o conjunto de dados est\xE1 vazio: nenhuma forma"
-                                                             : "o conjunto de dados est\xE1 danificado ("))}};
-        if (p == ".shx") inicio = {{A, Aviso(falha + "o conjunto de dados falta na pasta ou n\xE3o p\xF4" "de ser aberto")}};
+          inicio = {
+              {A, Aviso(falha + (dano == Dano::Ausente ? "o conjunto de dados est\xE1 vazio: nenhuma forma"
+                                                       : "o conjunto de dados est\xE1 danificado ("))}};
+        if (p == ".shx")
+          inicio = {{A, Aviso(falha + "o conjunto de dados falta na pasta ou n\xE3o p\xF4"
+                                      "de ser aberto")}};
         if (c == "rs_munic" && p == ".dbf")
-          inicio = {{A, Aviso(falha + (dano == Dano::Ausente ? "falta o campo NOMEMUNIC"
-                                                             : "o conjunto de dados est\xE1 danificado (fread"))}};
+          inicio = {
+              {A, Aviso(falha + (dano == Dano::Ausente ? "falta o campo NOMEMUNIC"
+                                                       : "o conjunto de dados est\xE1 danificado (fread"))}};
         std::vector<Esperada> consulta;
         if (c == "rs_lim" && p != ".dbf") consulta = {{E, "  Coordenada n\xE3o definida.  "}};
-        if (c == "rs_munic" && p == ".dbf" && dano == Dano::Ausente) consulta = {{E, "Field not found: NOMEMUNIC."}};
+        if (c == "rs_munic" && p == ".dbf" && dano == Dano::Ausente)
+          consulta = {{E, "Field not found: NOMEMUNIC."}};
         casos.push_back({c + p, dano, inicio, consulta, {}});
       }
 

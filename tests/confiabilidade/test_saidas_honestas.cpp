@@ -2,31 +2,29 @@
 // Outputs that never lose data and never lie: one case for each way a
 // careless user or an attacker was seen to lose data or get a false answer,
 // each on a small fixture, plus runs of the real program killed midway.
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gdal_priv.h>
-
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <signal.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include "base/Cp1252.h"
 #include "leitura/Csv.h"
 #include "model/ArquivoMatriz.h"
 #include "model/CarregarRedes.h"
-#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TabelaErosividade.h"
 #include "tests/cli/ApoioComandos.h"
@@ -63,7 +61,8 @@ struct Pasta {
     redes[0].maxt().Elementos = {{maxt}};
     for (const char* membro : {"mint", "maxt"}) {
       std::vector<const TMatriz*> matrizes;
-      for (const TRedeNeura& r : redes) matrizes.push_back(std::string(membro) == "mint" ? &r.mint() : &r.maxt());
+      for (const TRedeNeura& r : redes)
+        matrizes.push_back(std::string(membro) == "mint" ? &r.mint() : &r.maxt());
       EscreverMatrizes((dados / (std::string(membro) + ".txt")).string(), matrizes);
     }
   }
@@ -118,7 +117,9 @@ Filho Iniciar(const std::vector<std::string>& argumentos, const std::string& sai
     dup2(fdSaida, STDOUT_FILENO);
     dup2(fdErros, STDERR_FILENO);
     if (limiteArquivo != RLIM_INFINITY) {
-      struct rlimit limite {limiteArquivo, limiteArquivo};
+      struct rlimit limite {
+        limiteArquivo, limiteArquivo
+      };
       setrlimit(RLIMIT_FSIZE, &limite);
     }
     std::vector<char*> argv = {const_cast<char*>(kPrograma.c_str())};
@@ -214,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                 EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(3000));
                 const std::string csv = p.Arquivo("saida.csv"), tif = p.Arquivo("m.tif");
                 EscreverArquivo(csv, "anterior\n");
-                const std::vector<std::string> primeiro = {"mapa", "--grandeza", "ke25-f", "--mes", "1",
-                                                           "-o",   tif,          "--dados",  p.dados.string()};
+                const std::vector<std::string> primeiro = {
+                    "mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", tif, "--dados", p.dados.string()};
                 ASSERT_EQ(Executar(primeiro, "/dev/null", p.Registro("primeiro")).situacao, 0);
                 const auto antes = Nomes(p.pasta.Caminho());
                 for (const int ms : {30, 150, 400, 900}) {
@@ -240,10 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(400));
-                const std::vector<std::string> lote = {"lote", p.Arquivo("pontos.csv"), "-o",
-                                                       p.Arquivo("saida.csv"), "--dados", p.dados.string()};
-                const std::vector<std::string> mapa = {"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o",
-                                                       p.Arquivo("m.tif"), "--dados", p.dados.string()};
+                const std::vector<std::string> lote = {"lote",    p.Arquivo("pontos.csv"),
+                                                       "-o",      p.Arquivo("saida.csv"),
+                                                       "--dados", p.dados.string()};
+                const std::vector<std::string> mapa = {
+                    "mapa", "--grandeza",       "ei30-f",  "--mes",         "anual",
+                    "-o",   p.Arquivo("m.tif"), "--dados", p.dados.string()};
                 std::vector<Filho> filhos;
                 for (int i = 0; i < 2; ++i) {
                   filhos.push_back(Iniciar(lote, "/dev/null", p.Registro("lote" + std::to_string(i))));
@@ -260,24 +263,26 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 const Fim cheio =
-                    Executar({"ponto", "--lat", "30", "--lon", "55", "--dados", p.dados.string()}, "/dev/full",
-                             p.Registro("cheio"));
+                    Executar({"ponto", "--lat", "30", "--lon", "55", "--dados", p.dados.string()},
+                             "/dev/full", p.Registro("cheio"));
                 EXPECT_EQ(cheio.situacao, 1);
-                EXPECT_TRUE(Contem(cheio.erros, "Não foi possível escrever a saída padrão: não há espaço livre no disco."))
+                EXPECT_TRUE(Contem(cheio.erros,
+                                   "Não foi possível escrever a saída padrão: não há espaço livre no disco."))
                     << cheio.erros;
-                const Fim limite =
-                    Executar({"municipio", "Localidade 306", "--dados", p.dados.string()}, p.Arquivo("tabela.txt"),
-                             p.Registro("limite"), 1024);
+                const Fim limite = Executar({"municipio", "Localidade 306", "--dados", p.dados.string()},
+                                            p.Arquivo("tabela.txt"), p.Registro("limite"), 1024);
                 EXPECT_EQ(limite.situacao, 1);
-                EXPECT_TRUE(Contem(limite.erros, "o arquivo passa do tamanho máximo permitido")) << limite.erros;
+                EXPECT_TRUE(Contem(limite.erros, "o arquivo passa do tamanho máximo permitido"))
+                    << limite.erros;
                 // A file output beyond the limit: the previous file stays whole.
                 EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(20));
                 EscreverArquivo(p.Arquivo("saida.csv"), "anterior\n");
-                const Fim lote = Executar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("saida.csv"), "--dados",
-                                           p.dados.string()},
+                const Fim lote = Executar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("saida.csv"),
+                                           "--dados", p.dados.string()},
                                           "/dev/null", p.Registro("lote"), 4096);
                 EXPECT_EQ(lote.situacao, 1);
-                EXPECT_TRUE(Contem(lote.erros, "saida.csv\": o arquivo passa do tamanho máximo")) << lote.erros;
+                EXPECT_TRUE(Contem(lote.erros, "saida.csv\": o arquivo passa do tamanho máximo"))
+                    << lote.erros;
                 EXPECT_EQ(LerArquivoInteiro(p.Arquivo("saida.csv")), "anterior\n");
               }},
         Linha{"L05_ValorForaDoAlcance",
@@ -289,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(Contem(ponto.erros, "Rede 0 (janeiro, KE>25 (F)): valor")) << ponto.erros;
                 EXPECT_TRUE(Contem(ponto.erros, "fora do alcance das saídas")) << ponto.erros;
                 EXPECT_EQ(ponto.saida, "");
-                const auto mapa = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("m.tif"),
-                                         "--png", p.Arquivo("m.png")},
+                const auto mapa = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o",
+                                         p.Arquivo("m.tif"), "--png", p.Arquivo("m.png")},
                                         p);
                 EXPECT_EQ(mapa.situacao, 1);
                 EXPECT_TRUE(Contem(mapa.erros, "Rede 0 (janeiro, KE>25 (F)): célula da linha")) << mapa.erros;
@@ -306,18 +311,24 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 p.MudarLimites(42.0, 42.0);
-                const auto mapa = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("m.tif")}, p);
+                const auto mapa =
+                    Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("m.tif")}, p);
                 ASSERT_EQ(mapa.situacao, 0) << mapa.erros;
                 const ConjuntoRedes redes = CarregarRedes(p.dados.string() + "/");
                 TabelaErosividade tabela{};
-                CalcularErosividadeRede("30\xB0" "00'00\"", "55\xB0" "00'00\"", 100, redes.Redes, TConsulta{},
-                                        tabela);
+                CalcularErosividadeRede(
+                    "30\xB0"
+                    "00'00\"",
+                    "55\xB0"
+                    "00'00\"",
+                    100, redes.Redes, TConsulta{}, tabela);
                 EXPECT_EQ(tabela[0], 42.0);
                 auto tif = AbrirTif(p.Arquivo("m.tif"));
                 ASSERT_TRUE(tif);
                 float valor = 0;
-                ASSERT_EQ(tif->GetRasterBand(1)->RasterIO(GF_Read, 300, 400, 1, 1, &valor, 1, 1, GDT_Float32, 0, 0),
-                          CE_None);
+                ASSERT_EQ(
+                    tif->GetRasterBand(1)->RasterIO(GF_Read, 300, 400, 1, 1, &valor, 1, 1, GDT_Float32, 0, 0),
+                    CE_None);
                 EXPECT_EQ(valor, 42.0f);
               }},
         Linha{"L07_LagoaAusenteOuVazia",
@@ -362,10 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
         Linha{"L10_AspasAbertasEFinsDeLinhaCr",
               [] {
                 const Pasta p;
-                EscreverArquivo(p.Arquivo("aspas.csv"), "nome,latitude,longitude\na,30,55\n\"b,30,55\nc,30,55\n");
+                EscreverArquivo(p.Arquivo("aspas.csv"),
+                                "nome,latitude,longitude\na,30,55\n\"b,30,55\nc,30,55\n");
                 const auto aspas = Rodar({"lote", p.Arquivo("aspas.csv")}, p);
                 EXPECT_EQ(aspas.situacao, 1);
-                EXPECT_TRUE(Contem(aspas.erros, "3 linhas: 2 ok, 0 na lagoa, 0 fora do estado, 1 com erro.")) << aspas.erros;
+                EXPECT_TRUE(Contem(aspas.erros, "3 linhas: 2 ok, 0 na lagoa, 0 fora do estado, 1 com erro."))
+                    << aspas.erros;
                 EXPECT_TRUE(Contem(aspas.saida, "linha 3: aspas abertas e não fechadas")) << aspas.saida;
                 EscreverArquivo(p.Arquivo("cr.csv"), "nome,latitude,longitude\ra,30,55\rb,29,54\r");
                 const auto cr = Rodar({"lote", p.Arquivo("cr.csv")}, p);
@@ -379,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string grade = LerArquivoInteiro(p.dados / "rs_alt.txt");
                   grade.replace(0, grade.find('\n'), std::to_string(linhas) + " " + std::to_string(colunas));
                   EscreverArquivo(p.dados / "rs_alt.txt", grade);
-                  const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o", p.Arquivo("m.tif"),
-                                        "--png", p.Arquivo("m.png")},
+                  const auto r = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "anual", "-o",
+                                        p.Arquivo("m.tif"), "--png", p.Arquivo("m.png")},
                                        p);
                   EXPECT_EQ(r.situacao, 1);
                   EXPECT_TRUE(Contem(r.erros, "rs_alt.txt: as células da grade de " + std::to_string(linhas) +
@@ -394,8 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 EscreverArquivo(p.Arquivo("x.tif"), "anterior");
-                const auto mesmo = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("x.tif"),
-                                          "--png", p.Arquivo("x.tif")},
+                const auto mesmo = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o",
+                                          p.Arquivo("x.tif"), "--png", p.Arquivo("x.tif")},
                                          p);
                 EXPECT_EQ(mesmo.situacao, 1);
                 EXPECT_TRUE(Contem(mesmo.erros, "são o mesmo arquivo")) << mesmo.erros;
@@ -407,57 +420,63 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(LerArquivoInteiro(p.dados / "rs_alt.txt"), grade);
               }},
         // Charts go through the same destination check as every other output.
-        Linha{"L13_GraficosNuncaSobreDadosNemEntrada",
-              [] {
-                const Pasta p;
-                const std::string rede = (p.dados / "b1.txt").string();
-                const std::string original = LerArquivoInteiro(rede);
-                fs::create_symlink(rede, p.Arquivo("b1.png"));
-                const auto grafico = Rodar({"grafico", "--lat", "30", "--lon", "55", "-o", p.Arquivo("b1.png")}, p);
-                EXPECT_EQ(grafico.situacao, 1);
-                EXPECT_TRUE(Contem(grafico.erros, "fica na pasta de dados")) << grafico.erros;
-                EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(2));
-                const auto pasta = Rodar({"lote", p.Arquivo("pontos.csv"), "--graficos", p.dados.string()}, p);
-                EXPECT_EQ(pasta.situacao, 1);
-                EXPECT_TRUE(Contem(pasta.erros, "fica na pasta de dados")) << pasta.erros;
-                EXPECT_FALSE(fs::exists(p.dados / "p0.png"));
-                // A chart's name that is a link to the input or to a data file.
-                fs::create_directories(p.Arquivo("graficos"));
-                fs::create_symlink(p.Arquivo("pontos.csv"), p.Arquivo("graficos/p0.png"));
-                fs::create_hard_link(rede, p.Arquivo("graficos/p1.png"));
-                const auto lote = Rodar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("saida.csv"), "--graficos",
-                                         p.Arquivo("graficos")},
-                                        p);
-                EXPECT_EQ(lote.situacao, 1);
-                EXPECT_TRUE(Contem(lote.erros, "é o próprio arquivo de entrada")) << lote.erros;
-                EXPECT_EQ(LerArquivoInteiro(p.Arquivo("pontos.csv")), Pontos(2));
-                fs::remove(p.Arquivo("graficos/p0.png"));
-                const auto ligado = Rodar({"lote", p.Arquivo("pontos.csv"), "--graficos", p.Arquivo("graficos")}, p);
-                EXPECT_EQ(ligado.situacao, 1);
-                EXPECT_TRUE(Contem(ligado.erros, "fica na pasta de dados")) << ligado.erros;
-                EXPECT_EQ(LerArquivoInteiro(rede), original);
-                EXPECT_FALSE(fs::exists(p.Arquivo("saida.csv")));
-                // The folder of the charts may not be the output itself.
-                const auto mesmo =
-                    Rodar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("g.csv"), "--graficos", p.Arquivo("g.csv")}, p);
-                EXPECT_EQ(mesmo.situacao, 1);
-                EXPECT_TRUE(Contem(mesmo.erros, "são o mesmo caminho")) << mesmo.erros;
-                EXPECT_FALSE(fs::exists(p.Arquivo("g.csv")));
-              }},
+        Linha{
+            "L13_GraficosNuncaSobreDadosNemEntrada",
+            [] {
+              const Pasta p;
+              const std::string rede = (p.dados / "b1.txt").string();
+              const std::string original = LerArquivoInteiro(rede);
+              fs::create_symlink(rede, p.Arquivo("b1.png"));
+              const auto grafico =
+                  Rodar({"grafico", "--lat", "30", "--lon", "55", "-o", p.Arquivo("b1.png")}, p);
+              EXPECT_EQ(grafico.situacao, 1);
+              EXPECT_TRUE(Contem(grafico.erros, "fica na pasta de dados")) << grafico.erros;
+              EscreverArquivo(p.Arquivo("pontos.csv"), Pontos(2));
+              const auto pasta = Rodar({"lote", p.Arquivo("pontos.csv"), "--graficos", p.dados.string()}, p);
+              EXPECT_EQ(pasta.situacao, 1);
+              EXPECT_TRUE(Contem(pasta.erros, "fica na pasta de dados")) << pasta.erros;
+              EXPECT_FALSE(fs::exists(p.dados / "p0.png"));
+              // A chart's name that is a link to the input or to a data file.
+              fs::create_directories(p.Arquivo("graficos"));
+              fs::create_symlink(p.Arquivo("pontos.csv"), p.Arquivo("graficos/p0.png"));
+              fs::create_hard_link(rede, p.Arquivo("graficos/p1.png"));
+              const auto lote = Rodar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("saida.csv"),
+                                       "--graficos", p.Arquivo("graficos")},
+                                      p);
+              EXPECT_EQ(lote.situacao, 1);
+              EXPECT_TRUE(Contem(lote.erros, "é o próprio arquivo de entrada")) << lote.erros;
+              EXPECT_EQ(LerArquivoInteiro(p.Arquivo("pontos.csv")), Pontos(2));
+              fs::remove(p.Arquivo("graficos/p0.png"));
+              const auto ligado =
+                  Rodar({"lote", p.Arquivo("pontos.csv"), "--graficos", p.Arquivo("graficos")}, p);
+              EXPECT_EQ(ligado.situacao, 1);
+              EXPECT_TRUE(Contem(ligado.erros, "fica na pasta de dados")) << ligado.erros;
+              EXPECT_EQ(LerArquivoInteiro(rede), original);
+              EXPECT_FALSE(fs::exists(p.Arquivo("saida.csv")));
+              // The folder of the charts may not be the output itself.
+              const auto mesmo = Rodar({"lote", p.Arquivo("pontos.csv"), "-o", p.Arquivo("g.csv"),
+                                        "--graficos", p.Arquivo("g.csv")},
+                                       p);
+              EXPECT_EQ(mesmo.situacao, 1);
+              EXPECT_TRUE(Contem(mesmo.erros, "são o mesmo caminho")) << mesmo.erros;
+              EXPECT_FALSE(fs::exists(p.Arquivo("g.csv")));
+            }},
         // A map to a device or a pipe is refused at once, never spun on.
         Linha{"L14_MapaParaDispositivoOuPipe",
               [] {
                 const Pasta p;
                 ASSERT_EQ(mkfifo(p.Arquivo("fifo.tif").c_str(), 0644), 0);
                 fs::create_symlink("/dev/null", p.Arquivo("nulo.tif"));
-                for (const std::string& destino : {std::string("/dev/null"), p.Arquivo("fifo.tif"), p.Arquivo("nulo.tif")}) {
-                  const Fim fim = ExecutarComPrazo({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", destino,
-                                                    "--dados", p.dados.string()},
+                for (const std::string& destino :
+                     {std::string("/dev/null"), p.Arquivo("fifo.tif"), p.Arquivo("nulo.tif")}) {
+                  const Fim fim = ExecutarComPrazo({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o",
+                                                    destino, "--dados", p.dados.string()},
                                                    p.Registro("mapa"));
                   EXPECT_EQ(fim.situacao, 1) << destino;
                   EXPECT_TRUE(Contem(fim.erros, "não é um arquivo comum")) << fim.erros;
                 }
-                const auto png = Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("mapa.png")}, p);
+                const auto png =
+                    Rodar({"mapa", "--grandeza", "ke25-f", "--mes", "1", "-o", p.Arquivo("mapa.png")}, p);
                 EXPECT_EQ(png.situacao, 2);
                 EXPECT_TRUE(Contem(png.erros, ".tif ou .tiff")) << png.erros;
                 EXPECT_FALSE(fs::exists(p.Arquivo("mapa.png")));
@@ -486,8 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
                 for (const auto& [nome, alvo, mensagem] : casos) {
                   const Pasta p;
                   trocar(p, nome, alvo);
-                  const Fim fim = ExecutarComPrazo({"ponto", "--lat", "30", "--lon", "55", "--dados", p.dados.string()},
-                                                   p.Registro("ponto"));
+                  const Fim fim =
+                      ExecutarComPrazo({"ponto", "--lat", "30", "--lon", "55", "--dados", p.dados.string()},
+                                       p.Registro("ponto"));
                   EXPECT_EQ(fim.situacao, 1) << nome << " -> " << alvo;
                   EXPECT_TRUE(Contem(fim.erros, nome)) << fim.erros;
                   EXPECT_TRUE(Contem(fim.erros, mensagem)) << fim.erros;
@@ -497,13 +517,15 @@ INSTANTIATE_TEST_SUITE_P(
         Linha{"L16_LinhaComCamposDemais",
               [] {
                 const Pasta p;
-                EscreverArquivo(p.Arquivo("p.csv"), "nome,latitude,longitude,altitude\nA,29,53,53,2\nB,29,53,53,\n");
+                EscreverArquivo(p.Arquivo("p.csv"),
+                                "nome,latitude,longitude,altitude\nA,29,53,53,2\nB,29,53,53,\n");
                 const auto r = Rodar({"lote", p.Arquivo("p.csv")}, p);
                 EXPECT_EQ(r.situacao, 1);
                 const auto linhas = Registros(r.saida);
                 ASSERT_EQ(linhas.size(), 3u);
-                EXPECT_EQ(linhas[1].campos[8], "linha 2: 5 campos, mais do que as 4 colunas do cabeçalho (uma vírgula "
-                                               "decimal sem aspas?).");
+                EXPECT_EQ(linhas[1].campos[8],
+                          "linha 2: 5 campos, mais do que as 4 colunas do cabeçalho (uma vírgula "
+                          "decimal sem aspas?).");
                 EXPECT_EQ(linhas[2].campos[8], "ok");  // a trailing empty field is no value
               }},
         Linha{"L17_MinutosOuSegundosDeSessentaOuMais",
@@ -511,10 +533,12 @@ INSTANTIATE_TEST_SUITE_P(
                 const Pasta p;
                 const auto minutos = Rodar({"ponto", "--lat", "29°99'99\"", "--lon", "53"}, p);
                 EXPECT_EQ(minutos.situacao, 1);
-                EXPECT_TRUE(Contem(minutos.erros, "Latitude inválida: \"29°99'99\"\": os minutos vão de 0 a 59."))
+                EXPECT_TRUE(
+                    Contem(minutos.erros, "Latitude inválida: \"29°99'99\"\": os minutos vão de 0 a 59."))
                     << minutos.erros;
                 const auto segundos = Rodar({"ponto", "--lat", "29", "--lon", "53 10 75"}, p);
-                EXPECT_TRUE(Contem(segundos.erros, "Longitude inválida: \"53 10 75\": os segundos vão de 0 a 59."))
+                EXPECT_TRUE(
+                    Contem(segundos.erros, "Longitude inválida: \"53 10 75\": os segundos vão de 0 a 59."))
                     << segundos.erros;
                 EscreverArquivo(p.Arquivo("p.csv"), "latitude,longitude\n29 75 00,53\n");
                 const auto lote = Rodar({"lote", p.Arquivo("p.csv")}, p);
@@ -526,17 +550,20 @@ INSTANTIATE_TEST_SUITE_P(
                 const Pasta p;
                 const auto ambigua = Rodar({"ponto", "--lat", "29.5", "--lon", "53.5", "--alt", "1.050"}, p);
                 EXPECT_EQ(ambigua.situacao, 1);
-                EXPECT_TRUE(Contem(ambigua.erros, "pode ser 1050 m, com separador de milhar, ou 1,050 m, com decimais"))
+                EXPECT_TRUE(Contem(ambigua.erros,
+                                   "pode ser 1050 m, com separador de milhar, ou 1,050 m, com decimais"))
                     << ambigua.erros;
-                const auto planilha = Rodar(
-                    {"ponto", "--lat", "29.5", "--lon", "53.5", "--alt", "1.200", "--formato", "csv", "--planilha"}, p);
+                const auto planilha = Rodar({"ponto", "--lat", "29.5", "--lon", "53.5", "--alt", "1.200",
+                                             "--formato", "csv", "--planilha"},
+                                            p);
                 ASSERT_EQ(planilha.situacao, 0) << planilha.erros;
                 EXPECT_TRUE(Contem(planilha.saida, ";1200\r\n")) << planilha.saida;
                 EscreverArquivo(p.Arquivo("pv.csv"), "nome;latitude;longitude;altitude\nA;29,5;53,5;1.200\n");
                 const auto pontoEVirgula = Registros(Rodar({"lote", p.Arquivo("pv.csv")}, p).saida);
                 ASSERT_EQ(pontoEVirgula.size(), 2u);
                 EXPECT_EQ(pontoEVirgula[1].campos[6], "1200");
-                EscreverArquivo(p.Arquivo("v.csv"), "nome,latitude,longitude,altitude\nA,29.5,53.5,\"1,050\"\n");
+                EscreverArquivo(p.Arquivo("v.csv"),
+                                "nome,latitude,longitude,altitude\nA,29.5,53.5,\"1,050\"\n");
                 const auto virgula = Registros(Rodar({"lote", p.Arquivo("v.csv")}, p).saida);
                 ASSERT_EQ(virgula.size(), 2u);
                 EXPECT_TRUE(Contem(virgula[1].campos[7], "pode ser 1050 m")) << virgula[1].campos[7];
@@ -546,13 +573,15 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 const std::vector<std::tuple<std::string, std::string, std::string>> casos = {
-                    {"29°35'00\"", "53°48'00\"", "29°35'00"}, {"28°39'15\"", "53 48 00", "28°39'15"},
+                    {"29°35'00\"", "53°48'00\"", "29°35'00"},
+                    {"28°39'15\"", "53 48 00", "28°39'15"},
                     {"-29.65", "53.8", "29°39'00"}};
                 for (const auto& [latitude, longitude, rede] : casos) {
-                  const auto r = Rodar({"ponto", "--lat", latitude, "--lon", longitude, "--formato", "json"}, p);
+                  const auto r =
+                      Rodar({"ponto", "--lat", latitude, "--lon", longitude, "--formato", "json"}, p);
                   ASSERT_EQ(r.situacao, 0) << r.erros;
-                  EXPECT_TRUE(Contem(r.saida, "\"latitude_rede\": \"" + rede + "\\\"\""))
-                      << latitude << "\n" << r.saida;
+                  EXPECT_TRUE(Contem(r.saida, "\"latitude_rede\": \"" + rede + "\\\"\"")) << latitude << "\n"
+                                                                                          << r.saida;
                   EXPECT_TRUE(Contem(r.saida, "\"longitude_rede\": \"53°48'00\\\"\"")) << r.saida;
                 }
               }},
@@ -561,10 +590,13 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 const std::vector<std::pair<std::string, std::string>> casos = {
-                    {"29°41'28\" S", "53°48'00\" O"}, {"29°41'28.0\"S", "53°48'00\"W"},
-                    {"S 29 41 28", "53.8 w"}, {"29°41'27.6\"", "53°47'59,5\""}};
+                    {"29°41'28\" S", "53°48'00\" O"},
+                    {"29°41'28.0\"S", "53°48'00\"W"},
+                    {"S 29 41 28", "53.8 w"},
+                    {"29°41'27.6\"", "53°47'59,5\""}};
                 for (const auto& [latitude, longitude] : casos) {
-                  const auto r = Rodar({"ponto", "--lat", latitude, "--lon", longitude, "--formato", "json"}, p);
+                  const auto r =
+                      Rodar({"ponto", "--lat", latitude, "--lon", longitude, "--formato", "json"}, p);
                   ASSERT_EQ(r.situacao, 0) << latitude << " " << longitude << ": " << r.erros;
                   EXPECT_TRUE(Contem(r.saida, "\"latitude_rede\": \"29°41'28\\\"\"")) << r.saida;
                   EXPECT_TRUE(Contem(r.saida, "\"longitude_rede\": \"53°48'00\\\"\"")) << r.saida;
@@ -572,9 +604,9 @@ INSTANTIATE_TEST_SUITE_P(
                 const auto norte = Rodar({"ponto", "--lat", "29 41 00 N", "--lon", "53.8"}, p);
                 EXPECT_EQ(norte.situacao, 1);
                 EXPECT_TRUE(Contem(norte.erros, "fica fora do Rio Grande do Sul")) << norte.erros;
-                const auto grafico = Rodar({"grafico", "--lat", "29°41'28\" S", "--lon", "53°48'00\" O", "-o",
-                                            p.Arquivo("g.png")},
-                                           p);
+                const auto grafico = Rodar(
+                    {"grafico", "--lat", "29°41'28\" S", "--lon", "53°48'00\" O", "-o", p.Arquivo("g.png")},
+                    p);
                 EXPECT_EQ(grafico.situacao, 0) << grafico.erros;
                 EscreverArquivo(p.Arquivo("p.csv"), "latitude;longitude\n29°41'28\" S;53°48'00,0\"O\n");
                 const auto lote = Rodar({"lote", p.Arquivo("p.csv")}, p);
@@ -585,8 +617,9 @@ INSTANTIATE_TEST_SUITE_P(
         Linha{"L21_CodificacaoDecididaPorLinha",
               [] {
                 const Pasta p;
-                EscreverArquivo(p.Arquivo("p.csv"),
-                                "nome,latitude,longitude\nSão Sepé,30,53.5\nJo\xE3o,30,53.6\nCaçapava,30,53.7\n");
+                EscreverArquivo(
+                    p.Arquivo("p.csv"),
+                    "nome,latitude,longitude\nSão Sepé,30,53.5\nJo\xE3o,30,53.6\nCaçapava,30,53.7\n");
                 const auto r = Rodar({"lote", p.Arquivo("p.csv")}, p);
                 ASSERT_EQ(r.situacao, 0) << r.erros;
                 const auto linhas = Registros(r.saida);
@@ -594,8 +627,11 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(linhas[1].campos[0], "São Sepé");
                 EXPECT_EQ(linhas[2].campos[0], "João");
                 EXPECT_EQ(linhas[3].campos[0], "Caçapava");
-                EXPECT_TRUE(Contem(r.erros, "aviso: a linha 3 não é UTF-8 e foi lida como Windows-1252.")) << r.erros;
-                EXPECT_EQ(Utf8ParaCp1252("a\xC0\xAF" "b"), "a??b");
+                EXPECT_TRUE(Contem(r.erros, "aviso: a linha 3 não é UTF-8 e foi lida como Windows-1252."))
+                    << r.erros;
+                EXPECT_EQ(Utf8ParaCp1252("a\xC0\xAF"
+                                         "b"),
+                          "a??b");
                 EXPECT_EQ(Utf8ParaCp1252("\xED\xA0\x80"), "???");
               }},
         Linha{"L22_PlanilhasUtf16CabecalhosENulos",
@@ -619,16 +655,19 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(Contem(nulo.saida, "linha 2: o texto tem um byte nulo.")) << nulo.saida;
                 const auto duas = lote("d.csv", "nome,lat,latitude,longitude\na,30,30,53\n");
                 EXPECT_EQ(duas.situacao, 1);
-                EXPECT_TRUE(Contem(duas.erros, "duas colunas de latitude, \"lat\" e \"latitude\"")) << duas.erros;
+                EXPECT_TRUE(Contem(duas.erros, "duas colunas de latitude, \"lat\" e \"latitude\""))
+                    << duas.erros;
                 for (const char* altitude : {"Altitude (m)", "altitude_m", "Elevação", "cota", "ALT"}) {
-                  const auto r = Registros(
-                      lote("a.csv", std::string("Nome;Latitude;Longitude;") + altitude + "\na;30;53,5;1.200\n").saida);
+                  const auto r = Registros(lote("a.csv", std::string("Nome;Latitude;Longitude;") + altitude +
+                                                             "\na;30;53,5;1.200\n")
+                                               .saida);
                   ASSERT_EQ(r.size(), 2u) << altitude;
                   EXPECT_EQ(r[1].campos[6], "1200") << altitude;
                 }
                 const auto desconhecido = lote("x.csv", "ponto,y,x\na,30,53\n");
                 EXPECT_EQ(desconhecido.situacao, 1);
-                EXPECT_TRUE(Contem(desconhecido.erros, "A primeira linha parece um cabeçalho")) << desconhecido.erros;
+                EXPECT_TRUE(Contem(desconhecido.erros, "A primeira linha parece um cabeçalho"))
+                    << desconhecido.erros;
                 EXPECT_EQ(desconhecido.saida, "");
               }},
         // Files read by programs are the same bytes in the users' locales.
@@ -637,10 +676,13 @@ INSTANTIATE_TEST_SUITE_P(
                 const Pasta p;
                 const std::string anterior = std::setlocale(LC_ALL, nullptr);
                 const auto saidas = [&](const std::string& sufixo) {
-                  const std::string tif = p.Arquivo("m" + sufixo + ".tif"), png = p.Arquivo("m" + sufixo + ".png");
-                  const auto mapa = Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "3", "-o", tif, "--png", png}, p);
+                  const std::string tif = p.Arquivo("m" + sufixo + ".tif"),
+                                    png = p.Arquivo("m" + sufixo + ".png");
+                  const auto mapa =
+                      Rodar({"mapa", "--grandeza", "ei30-f", "--mes", "3", "-o", tif, "--png", png}, p);
                   EXPECT_EQ(mapa.situacao, 0) << mapa.erros;
-                  std::string tudo = LerArquivoInteiro(tif) + LerArquivoInteiro(p.Arquivo("m" + sufixo + ".qml")) +
+                  std::string tudo = LerArquivoInteiro(tif) +
+                                     LerArquivoInteiro(p.Arquivo("m" + sufixo + ".qml")) +
                                      LerArquivoInteiro(png);
                   for (const char* formato : {"csv", "json"})
                     tudo += Rodar({"ponto", "--lat", "29.5", "--lon", "53.5", "--formato", formato}, p).saida;
@@ -674,7 +716,8 @@ INSTANTIATE_TEST_SUITE_P(
                 const fs::path copia = p.pasta.Caminho() / "entregue";
                 fs::create_directories(copia);
                 for (const std::string_view membro : TRedeNeura::kNomesMembros)
-                  fs::copy_file(entregue / (std::string(membro) + ".txt"), copia / (std::string(membro) + ".txt"));
+                  fs::copy_file(entregue / (std::string(membro) + ".txt"),
+                                copia / (std::string(membro) + ".txt"));
                 std::string identidade = LerArquivoInteiro(entregue / "redes.txt");
                 identidade.replace(identidade.find("demonstracao=sim"), 16, "demonstracao=n\xE3o");
                 EscreverArquivo(copia / "redes.txt", identidade);
@@ -718,8 +761,9 @@ INSTANTIATE_TEST_SUITE_P(
               [] {
                 const Pasta p;
                 const auto tabela = Rodar({"ponto", "--lat", "29.5", "--lon", "53.5"}, p);
-                EXPECT_TRUE(Contem(tabela.saida, "KE>25 em MJ ha-1 mês-1 nos meses e MJ ha-1 ano-1 no ano; EI30 em "
-                                                 "MJ mm h-1 ha-1 mês-1 nos meses e MJ mm h-1 ha-1 ano-1 no ano."))
+                EXPECT_TRUE(Contem(tabela.saida,
+                                   "KE>25 em MJ ha-1 mês-1 nos meses e MJ ha-1 ano-1 no ano; EI30 em "
+                                   "MJ mm h-1 ha-1 mês-1 nos meses e MJ mm h-1 ha-1 ano-1 no ano."))
                     << tabela.saida;
                 const auto json = Rodar({"ponto", "--lat", "29.5", "--lon", "53.5", "--formato", "json"}, p);
                 EXPECT_TRUE(Contem(json.saida, "\"ke25_mes\": \"MJ ha-1 mês-1\"")) << json.saida;
@@ -734,51 +778,59 @@ INSTANTIATE_TEST_SUITE_P(
         Linha{"L27_CsvDizOLugar",
               [] {
                 const Pasta p;
-                const auto r = Rodar({"ponto", "--lat", "29°30'00\"", "--lon", "53.5", "--alt", "200", "--formato", "csv"}, p);
+                const auto r = Rodar(
+                    {"ponto", "--lat", "29°30'00\"", "--lon", "53.5", "--alt", "200", "--formato", "csv"}, p);
                 const auto linhas = Registros(r.saida);
                 ASSERT_EQ(linhas.size(), 14u);
                 const LinhaCsv& cabecalho = linhas[0].campos;
                 ASSERT_GE(cabecalho.size(), 6u);
                 EXPECT_EQ(LinhaCsv(cabecalho.end() - 6, cabecalho.end()),
-                          (LinhaCsv{"local", "latitude_graus", "longitude_graus", "latitude_rede", "longitude_rede",
-                                    "altitude_usada"}));
+                          (LinhaCsv{"local", "latitude_graus", "longitude_graus", "latitude_rede",
+                                    "longitude_rede", "altitude_usada"}));
                 for (std::size_t i = 1; i < linhas.size(); ++i)
                   EXPECT_EQ(LinhaCsv(linhas[i].campos.end() - 5, linhas[i].campos.end()),
                             (LinhaCsv{"-29.5", "-53.5", "29°30'00\"", "53°30'00\"", "200"}));
                 EXPECT_FALSE(linhas[1].campos[linhas[1].campos.size() - 6].empty());
               }},
-        Linha{"L28_MensagensClarasEmPortugues",
-              [] {
-                const Pasta p;
-                EscreverArquivo(p.Arquivo("p.csv"), Pontos(2));
-                const auto vazio = Rodar({"lote", p.Arquivo("p.csv"), "-o", ""}, p);
-                EXPECT_EQ(vazio.situacao, 1);
-                EXPECT_TRUE(Contem(vazio.erros, "O nome da saída está vazio")) << vazio.erros;
-                const auto dados = teste::Rodar({"ponto", "--lat", "30", "--lon", "55", "--dados", ""});
-                EXPECT_EQ(dados.situacao, 1);
-                EXPECT_TRUE(Contem(dados.erros, "O nome da pasta de dados (--dados) está vazio")) << dados.erros;
-                EscreverArquivo(p.Arquivo("arquivo"), "x");
-                const auto pasta = Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", p.Arquivo("arquivo/sub")}, p);
-                EXPECT_EQ(pasta.situacao, 1);
-                EXPECT_TRUE(Contem(pasta.erros, "sub/\": uma parte do caminho não é uma pasta.")) << pasta.erros;
-                const std::string faixas =
-                    "(o estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a 57°38'29\" O).";
-                const std::vector<std::tuple<std::string, std::string, bool>> casos = {
-                    {"26", "55", false}, {"33", "57", false}, {"31", "48.5", false}, {"55", "30", true}};
-                for (const auto& [latitude, longitude, trocadas] : casos) {
-                  const auto r = Rodar({"ponto", "--lat", latitude, "--lon", longitude}, p);
-                  EXPECT_EQ(r.situacao, 1);
-                  EXPECT_TRUE(Contem(r.erros, "O ponto (latitude \"" + latitude + "\", longitude \"" +
-                                                  longitude + "\") fica fora do Rio Grande do Sul"))
-                      << r.erros;
-                  EXPECT_TRUE(Contem(r.erros, faixas)) << r.erros;
-                  EXPECT_EQ(Contem(r.erros, "parecem trocadas"), trocadas) << r.erros;
-                }
-                const auto versao = teste::Rodar({"--dados", p.dados.string(), "--version"});
-                EXPECT_EQ(versao.situacao, 0) << versao.erros;
-                EXPECT_TRUE(Contem(versao.saida, "Pasta de dados: " + p.dados.string())) << versao.saida;
-                EXPECT_EQ(teste::Rodar({"--dados", p.dados.string(), "ponto", "--lat", "30", "--lon", "55"}).situacao, 0);
-              }}),
+        Linha{
+            "L28_MensagensClarasEmPortugues",
+            [] {
+              const Pasta p;
+              EscreverArquivo(p.Arquivo("p.csv"), Pontos(2));
+              const auto vazio = Rodar({"lote", p.Arquivo("p.csv"), "-o", ""}, p);
+              EXPECT_EQ(vazio.situacao, 1);
+              EXPECT_TRUE(Contem(vazio.erros, "O nome da saída está vazio")) << vazio.erros;
+              const auto dados = teste::Rodar({"ponto", "--lat", "30", "--lon", "55", "--dados", ""});
+              EXPECT_EQ(dados.situacao, 1);
+              EXPECT_TRUE(Contem(dados.erros, "O nome da pasta de dados (--dados) está vazio"))
+                  << dados.erros;
+              EscreverArquivo(p.Arquivo("arquivo"), "x");
+              const auto pasta =
+                  Rodar({"relatorio", "--lat", "30", "--lon", "55", "-o", p.Arquivo("arquivo/sub")}, p);
+              EXPECT_EQ(pasta.situacao, 1);
+              EXPECT_TRUE(Contem(pasta.erros, "sub/\": uma parte do caminho não é uma pasta."))
+                  << pasta.erros;
+              const std::string faixas =
+                  "(o estado vai de latitude de 27°05'01\" a 33°45'00\" S, longitude de 49°41'30\" a "
+                  "57°38'29\" O).";
+              const std::vector<std::tuple<std::string, std::string, bool>> casos = {
+                  {"26", "55", false}, {"33", "57", false}, {"31", "48.5", false}, {"55", "30", true}};
+              for (const auto& [latitude, longitude, trocadas] : casos) {
+                const auto r = Rodar({"ponto", "--lat", latitude, "--lon", longitude}, p);
+                EXPECT_EQ(r.situacao, 1);
+                EXPECT_TRUE(Contem(r.erros, "O ponto (latitude \"" + latitude + "\", longitude \"" +
+                                                longitude + "\") fica fora do Rio Grande do Sul"))
+                    << r.erros;
+                EXPECT_TRUE(Contem(r.erros, faixas)) << r.erros;
+                EXPECT_EQ(Contem(r.erros, "parecem trocadas"), trocadas) << r.erros;
+              }
+              const auto versao = teste::Rodar({"--dados", p.dados.string(), "--version"});
+              EXPECT_EQ(versao.situacao, 0) << versao.erros;
+              EXPECT_TRUE(Contem(versao.saida, "Pasta de dados: " + p.dados.string())) << versao.saida;
+              EXPECT_EQ(
+                  teste::Rodar({"--dados", p.dados.string(), "ponto", "--lat", "30", "--lon", "55"}).situacao,
+                  0);
+            }}),
     teste::PeloNome());
 
 }  // namespace

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the data folder's builders.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dados/Coverage.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
+#include "dados/Coverage.h"
 #include "dados/PortugueseOrder.h"
 #include "dados/ResidualGrid.h"
 #include "dados/Seats.h"

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "model/CarregarRedes.h"
+#include <gtest/gtest.h>
+
 #include "base/Cp1252.h"
-#include "model/IdentidadeRedes.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
-#include "model/TabelaErosividade.h"
 #include "location/uBD.h"
+#include "model/CarregarRedes.h"
+#include "model/IdentidadeRedes.h"
+#include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
 
 namespace tormalis {
@@ -40,7 +40,8 @@ TEST(ConjuntoRedes, EveryNetworkHasConsistentShapes) {
     EXPECT_EQ(rede.maxp().NumLinhas(), 3) << "network " << j;
     EXPECT_EQ(rede.mint().NumLinhas(), 1) << "network " << j;
     EXPECT_EQ(rede.maxt().NumLinhas(), 1) << "network " << j;
-    for (int k = 0; k < 3; ++k) EXPECT_LT(rede.minp().Elementos[k][0], rede.maxp().Elementos[k][0]) << "network " << j;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_LT(rede.minp().Elementos[k][0], rede.maxp().Elementos[k][0]) << "network " << j;
   }
 }
 
@@ -108,8 +109,8 @@ TEST(ConjuntoRedes, NenhumaRedeEPlanaNasSedes) {
     const TRedeNeura& rede = Conjunto().Redes[j];
     const double faixa = rede.maxt().Elementos[0][0] - rede.mint().Elementos[0][0];
     EXPECT_GE(maior[j] - menor[j], 0.1 * faixa)
-        << "network " << j << " (month " << j / 4 + 1 << ", quantity " << j % 4 << ") spans " << menor[j] << " to "
-        << maior[j] << " over the seats, against a target range of " << faixa;
+        << "network " << j << " (month " << j / 4 + 1 << ", quantity " << j % 4 << ") spans " << menor[j]
+        << " to " << maior[j] << " over the seats, against a target range of " << faixa;
   }
 }
 

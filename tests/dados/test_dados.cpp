@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed data folder Dados, read with the program's own readers.
-#include <gdal_priv.h>
-#include <gtest/gtest.h>
-#include <ogrsf_frmts.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "model/ArquivoMatriz.h"
-#include "map_core/CamadasMapa.h"
-#include "model/CarregarRedes.h"
-#include "map_core/ConexaoDados.h"
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+#include <ogrsf_frmts.h>
+
 #include "base/Cp1252.h"
-#include "location/Grade.h"
-#include "location/Graus.h"
-#include "map_core/Mapa.h"
-#include "tests/support/PastaTemporaria.h"
 #include "dados/PortugueseOrder.h"
-#include "location/Quadro.h"
 #include "dados/Seats.h"
 #include "dados/Sources.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
+#include "location/Quadro.h"
 #include "location/uBD.h"
+#include "map_core/CamadasMapa.h"
+#include "map_core/ConexaoDados.h"
+#include "map_core/Mapa.h"
+#include "model/ArquivoMatriz.h"
+#include "model/CarregarRedes.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `make dados` must give back the committed Dados byte for byte: the
 // builders run into a temporary folder and every file they write is compared.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/PastaTemporaria.h"
 
@@ -48,26 +48,28 @@ TEST(ReconstrucaoDados, TabelaDeEstacoesERedesSaemComOsMesmosBytes) {
   const std::filesystem::path ferramentas = std::filesystem::path(TORMALIS_BUILD) / "tools";
   const std::string tabela = (pasta.Caminho() / "estacoes.csv").string();
   const std::string estacoes = "\"" + (ferramentas / "estacoes" / "estacoes").string() + "\" \"" +
-                               (kFonte / "data" / "estacoes").string() + "\" \"" + (kFonte / "Dados").string() +
-                               "\" \"" + tabela + "\" > /dev/null";
+                               (kFonte / "data" / "estacoes").string() + "\" \"" +
+                               (kFonte / "Dados").string() + "\" \"" + tabela + "\" > /dev/null";
   ASSERT_EQ(std::system(estacoes.c_str()), 0);
-  EXPECT_TRUE(teste::LerArquivoInteiro(tabela) == teste::LerArquivoInteiro(kFonte / "data" / "estacoes" / "estacoes.csv"))
+  EXPECT_TRUE(teste::LerArquivoInteiro(tabela) ==
+              teste::LerArquivoInteiro(kFonte / "data" / "estacoes" / "estacoes.csv"))
       << "estacoes.csv differs from the committed file; run make dados and commit";
   const std::string treinador = "\"" + (ferramentas / "treinador" / "treinador").string() + "\" \"" + tabela +
-                                "\" \"" + pasta.Texto() + "\" --seats \"" +
-                                (kFonte / "Dados").string() + "\" --no-leave-one-out --quiet --report outro.csv" +
+                                "\" \"" + pasta.Texto() + "\" --seats \"" + (kFonte / "Dados").string() +
+                                "\" --no-leave-one-out --quiet --report outro.csv" +
                                 " --name \"" TORMALIS_TREINADOR_NOME "\" --demonstration > /dev/null";
   ASSERT_EQ(std::system(treinador.c_str()), 0);
-  for (const char* arquivo : {"W1.txt", "W2.txt", "W3.txt", "b1.txt", "b2.txt", "b3.txt", "minp.txt", "maxp.txt",
-                              "mint.txt", "maxt.txt", "redes.txt"}) {
+  for (const char* arquivo : {"W1.txt", "W2.txt", "W3.txt", "b1.txt", "b2.txt", "b3.txt", "minp.txt",
+                              "maxp.txt", "mint.txt", "maxt.txt", "redes.txt"}) {
     SCOPED_TRACE(arquivo);
-    EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / arquivo) == teste::LerArquivoInteiro(kFonte / "Dados" / arquivo))
+    EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / arquivo) ==
+                teste::LerArquivoInteiro(kFonte / "Dados" / arquivo))
         << "differs from the committed file; run make dados and commit Dados";
   }
   // The intervals, from the measured towns held out, for the set just rebuilt.
   const std::string incerteza = "\"" + (ferramentas / "estacoes" / "incerteza").string() + "\" \"" +
-                                (kFonte / "data" / "estacoes").string() + "\" \"" + (kFonte / "Dados").string() +
-                                "\" \"" + pasta.Texto() + "\" > /dev/null";
+                                (kFonte / "data" / "estacoes").string() + "\" \"" +
+                                (kFonte / "Dados").string() + "\" \"" + pasta.Texto() + "\" > /dev/null";
   ASSERT_EQ(std::system(incerteza.c_str()), 0);
   EXPECT_TRUE(teste::LerArquivoInteiro(pasta.Caminho() / "incerteza.txt") ==
               teste::LerArquivoInteiro(kFonte / "Dados" / "incerteza.txt"))

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly chart as files: the same picture in PNG, SVG and PDF, each
 // read back the way its reader reads it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -13,13 +8,17 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <filesystem>
+#include <string>
 
+#include <gtest/gtest.h>
+
+#include "base/Erros.h"
 #include "grafico/DadosGrafico.h"
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
-#include "base/Erros.h"
-#include "tests/support/NomeCaso.h"
 #include "tests/grafico/TabelaFixture.h"
+#include "tests/support/NomeCaso.h"
 #include "tests/support/PaginasPdf.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -71,13 +70,12 @@ TEST(ArquivosGrafico, SvgTemOsTextosEMostraAMesmaFigura) {
   QXmlStreamReader leitor(svg);
   QStringList textos;
   while (!leitor.atEnd())
-    if (leitor.readNext() == QXmlStreamReader::StartElement &&
-        leitor.name() == QStringLiteral("text"))
+    if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QStringLiteral("text"))
       textos << leitor.readElementText(QXmlStreamReader::IncludeChildElements);
   ASSERT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
   const QString tudo = textos.join(QLatin1Char('\n'));
-  for (const char* trecho : {"S\u00E3o Jo\u00E3o do Pol\u00EAsine", "Dez", "1.200", "100 %",
-                             "EI\u2083\u2080", "Demonstra\u00E7\u00E3o 1"})
+  for (const char* trecho : {"S\u00E3o Jo\u00E3o do Pol\u00EAsine", "Dez", "1.200", "100 %", "EI\u2083\u2080",
+                             "Demonstra\u00E7\u00E3o 1"})
     EXPECT_TRUE(tudo.contains(QString::fromUtf8(trecho))) << trecho;
 
   QSvgRenderer renderizador(svg);
@@ -109,8 +107,8 @@ TEST(ArquivosGrafico, PdfDeUmaPaginaPaisagemComOsTextos) {
               {QString::fromStdString(arquivo.string()), QStringLiteral("-")});
   ASSERT_TRUE(texto.waitForFinished(60000));
   const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
-  for (const char* trecho : {"S\u00E3o Jo\u00E3o do Pol\u00EAsine", "Jan", "Dez", "7.805", "858,00",
-                             "Wagner & Massambani (1988)"})
+  for (const char* trecho :
+       {"S\u00E3o Jo\u00E3o do Pol\u00EAsine", "Jan", "Dez", "7.805", "858,00", "Wagner & Massambani (1988)"})
     EXPECT_TRUE(lido.contains(QString::fromUtf8(trecho))) << trecho << "\n" << lido.toStdString();
 }
 
@@ -135,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CasosNomeFigura,
     ::testing::Values(CasoNome{"Png", "figura.png", static_cast<int>(FormatoGrafico::Png)},
                       CasoNome{"SvgMaiusculo", "FIGURA.SVG", static_cast<int>(FormatoGrafico::Svg)},
-                      CasoNome{"PdfComPontoNaPasta", "a.b/figura.Pdf",
-                               static_cast<int>(FormatoGrafico::Pdf)},
+                      CasoNome{"PdfComPontoNaPasta", "a.b/figura.Pdf", static_cast<int>(FormatoGrafico::Pdf)},
                       CasoNome{"SemExtensao", "figura", -1},
                       CasoNome{"ExtensaoSoNaPasta", "pasta.png/figura", -1},
                       CasoNome{"Jpeg", "figura.jpg", -1}),

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly chart's layout on a fixture table: bars as tall as their
 // values, the shares of the year, every label a reader needs.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "grafico/DadosGrafico.h"
 #include "grafico/GeometriaGrafico.h"
-#include "tests/support/NomeCaso.h"
 #include "tests/grafico/TabelaFixture.h"
+#include "tests/support/NomeCaso.h"
 
 namespace tormalis {
 namespace {
@@ -57,8 +57,7 @@ double Percentual(const QString& texto) {
 
 // The texts of one table row: the cells whose boxes stand at that height
 // below the plots, left to right.
-std::vector<QString> LinhaDaTabela(const GeometriaGrafico& g, const QString& rotulo,
-                                   int ocorrencia) {
+std::vector<QString> LinhaDaTabela(const GeometriaGrafico& g, const QString& rotulo, int ocorrencia) {
   double topo = -1;
   int vistas = 0;
   for (const TextoGrafico& t : g.textos)
@@ -98,8 +97,7 @@ TEST(GeometriaGrafico, BarrasTemAlturaProporcionalAoValorEPartemDoZero) {
   // The plots stand in the picture, EI30 above KE>25, and do not overlap.
   EXPECT_LT(Painel(g, 2).area.bottom(), Painel(g, 0).area.top());
   for (const TextoGrafico& t : g.textos)
-    EXPECT_TRUE(QRectF(0, 0, kLarguraGrafico, kAlturaGrafico).contains(t.caixa))
-        << t.texto.toStdString();
+    EXPECT_TRUE(QRectF(0, 0, kLarguraGrafico, kAlturaGrafico).contains(t.caixa)) << t.texto.toStdString();
 }
 
 // With the set's intervals, each of the networks' bars carries a whisker
@@ -192,8 +190,7 @@ TEST(GeometriaGrafico, ParticipacoesSomamCemPorCento) {
   } linhas[] = {{"% F", 0, 2}, {"% W&M", 0, 3}, {"% F", 1, 0}, {"% W&M", 1, 1}};
   for (const auto& l : linhas) {
     SCOPED_TRACE(std::string(l.rotulo) + " " + std::to_string(l.ocorrencia));
-    const std::vector<QString> celulas =
-        LinhaDaTabela(g, QString::fromUtf8(l.rotulo), l.ocorrencia);
+    const std::vector<QString> celulas = LinhaDaTabela(g, QString::fromUtf8(l.rotulo), l.ocorrencia);
     ASSERT_EQ(celulas.size(), 13u);
     const auto partes = *ParticipacoesMensais(dados.tabela, l.grandeza);
     double soma = 0.0;
@@ -208,14 +205,12 @@ TEST(GeometriaGrafico, ParticipacoesSomamCemPorCento) {
 
 TEST(GeometriaGrafico, TemOsRotulosQueOLeitorPrecisa) {
   const GeometriaGrafico g = MontarGrafico(DadosFixture());
-  for (const char* mes :
-       {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
+  for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
     EXPECT_EQ(Quantos(g, QString::fromUtf8(mes)), 2) << mes;
   EXPECT_EQ(Quantos(g, QStringLiteral("Ano")), 2);
   // The place and its coordinates in the title, the network set below.
-  EXPECT_TRUE(Contem(
-      g,
-      QString::fromUtf8("Erosividade mensal da chuva \u2013 S\u00E3o Jo\u00E3o do Pol\u00EAsine")));
+  EXPECT_TRUE(
+      Contem(g, QString::fromUtf8("Erosividade mensal da chuva \u2013 S\u00E3o Jo\u00E3o do Pol\u00EAsine")));
   EXPECT_TRUE(Contem(g, QString::fromUtf8("Latitude 29\u00B038'40\" S")));
   EXPECT_TRUE(Contem(g, QString::fromUtf8("Longitude 53\u00B026'47\" O")));
   EXPECT_TRUE(Contem(g, QStringLiteral("Altitude 61 m")));
@@ -223,8 +218,7 @@ TEST(GeometriaGrafico, TemOsRotulosQueOLeitorPrecisa) {
   // The quantities, their units per month and per year, the equations.
   EXPECT_TRUE(Contem(g, QString::fromUtf8("EI\u2083\u2080")));
   EXPECT_TRUE(Contem(g, QStringLiteral("KE>25")));
-  EXPECT_TRUE(
-      Contem(g, QString::fromUtf8("MJ mm ha\u207B\u00B9 h\u207B\u00B9 m\u00EAs\u207B\u00B9")));
+  EXPECT_TRUE(Contem(g, QString::fromUtf8("MJ mm ha\u207B\u00B9 h\u207B\u00B9 m\u00EAs\u207B\u00B9")));
   EXPECT_TRUE(Contem(g, QString::fromUtf8("MJ ha\u207B\u00B9 m\u00EAs\u207B\u00B9")));
   EXPECT_TRUE(Contem(g, QString::fromUtf8("ano\u207B\u00B9")));
   EXPECT_TRUE(Contem(g, QStringLiteral("Foster et al. (1981)")));
@@ -259,8 +253,7 @@ TEST_P(CasosSemParticipacao, NaoMostraParticipacaoInventada) {
   DadosGrafico dados = DadosFixture();
   GetParam().alterar(dados);
   const GeometriaGrafico g = MontarGrafico(dados);
-  EXPECT_EQ(Quantos(g, QString::fromUtf8("Sem valores de erosividade para este ponto.")),
-            GetParam().avisos);
+  EXPECT_EQ(Quantos(g, QString::fromUtf8("Sem valores de erosividade para este ponto.")), GetParam().avisos);
   EXPECT_FALSE(Contem(g, QStringLiteral("nan")));
   EXPECT_FALSE(Contem(g, QStringLiteral("inf")));
   for (const PainelGrafico& p : g.paineis) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one CSV reader and the CSV row writer.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "leitura/Csv.h"
 
@@ -39,16 +39,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLeitura{"SoCr", "a,b\r1,2\r3,4", L{{"a", "b"}, {"1", "2"}, {"3", "4"}}},
         CasoLeitura{"MarcaDeOrdem", "\xEF\xBB\xBFnome,lat\nx,1\n", L{{"nome", "lat"}, {"x", "1"}}},
         CasoLeitura{"LinhasEmBranco", "a,b\n\n   \n,\n1,2\n", L{{"a", "b"}, {"1", "2"}}},
-        CasoLeitura{"Aspas", "\"29\xC2\xB0" "41'00\"\"\",\"x, y\"\n", L{{"29\xC2\xB0" "41'00\"", "x, y"}}},
+        CasoLeitura{"Aspas",
+                    "\"29\xC2\xB0"
+                    "41'00\"\"\",\"x, y\"\n",
+                    L{{"29\xC2\xB0"
+                       "41'00\"",
+                       "x, y"}}},
         CasoLeitura{"CampoVazio", "a,,c\n", L{{"a", "", "c"}}},
         CasoLeitura{"QuebraDentroDeAspas", "\"uma\nlinha\",2\n", L{{"uma\nlinha", "2"}}},
         CasoLeitura{"CrDentroDeAspas", "\"uma\r\nlinha\",2\r3,4", L{{"uma\r\nlinha", "2"}, {"3", "4"}}},
         // A seconds sign inside an unquoted field is part of it.
-        CasoLeitura{"SegundosSemAspas", "x;29\xC2\xB0" "41'00\";53 48 00\n", L{{"x", "29\xC2\xB0" "41'00\"", "53 48 00"}}},
+        CasoLeitura{"SegundosSemAspas",
+                    "x;29\xC2\xB0"
+                    "41'00\";53 48 00\n",
+                    L{{"x",
+                       "29\xC2\xB0"
+                       "41'00\"",
+                       "53 48 00"}}},
         CasoLeitura{"AspaNoFim", "29 41 00\",53\r\n", L{{"29 41 00\"", "53"}}},
         CasoLeitura{"AspaNoMeio", "a\"b,c\n", L{{"a\"b", "c"}}},
-        CasoLeitura{"CrNoFim", "a,b\r", L{{"a", "b"}}},
-        CasoLeitura{"Nada", "", L{}}),
+        CasoLeitura{"CrNoFim", "a,b\r", L{{"a", "b"}}}, CasoLeitura{"Nada", "", L{}}),
     [](const testing::TestParamInfo<CasoLeitura>& info) { return std::string(info.param.nome); });
 
 TEST(LeituraCsv, AspasNaoFechadasCustamUmRegistroNomeandoALinha) {
@@ -92,15 +102,25 @@ TEST(DetectarSeparador, OMaisFrequenteForaDeAspas) {
   struct {
     const char* linha;
     char separador;
-  } casos[] = {{"a,b,c", ','}, {"a;b;c", ';'}, {"a\tb", '\t'}, {"a|b", '|'}, {"abc", ','},
-               {"\"x;y;z\",a,b", ','}, {"29 41 00\";53,5;1", ';'}, {"", ','}};
+  } casos[] = {{"a,b,c", ','},
+               {"a;b;c", ';'},
+               {"a\tb", '\t'},
+               {"a|b", '|'},
+               {"abc", ','},
+               {"\"x;y;z\",a,b", ','},
+               {"29 41 00\";53,5;1", ';'},
+               {"", ','}};
   for (const auto& c : casos) EXPECT_EQ(DetectarSeparador(c.linha), c.separador) << c.linha;
 }
 
 TEST(FormatarLinhaCsv, AspasSoOndePreciso) {
   EXPECT_EQ(FormatarLinhaCsv({"a", "", "b c"}), "a,,b c");
-  EXPECT_EQ(FormatarLinhaCsv({"x, y", "29\xC2\xB0" "41'00\"", "l1\nl2"}),
-            "\"x, y\",\"29\xC2\xB0" "41'00\"\"\",\"l1\nl2\"");
+  EXPECT_EQ(FormatarLinhaCsv({"x, y",
+                              "29\xC2\xB0"
+                              "41'00\"",
+                              "l1\nl2"}),
+            "\"x, y\",\"29\xC2\xB0"
+            "41'00\"\"\",\"l1\nl2\"");
 }
 
 // The usual spreadsheet-safety rule: a text that a spreadsheet would run as
@@ -160,20 +180,30 @@ TEST_P(CasosUtf8, ValidoOuTomadoPorWindows1252) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CasosUtf8,
-    testing::Values(CasoUtf8{"Ascii", "nome;lat\r\n", true},
-                    CasoUtf8{"AcentosUtf8", "S\xC3\xA3o Gabriel;29\xC2\xB0" "41'", true},
-                    CasoUtf8{"QuatroBytes", "\xF0\x9F\x8C\xA7", true},
-                    CasoUtf8{"AcentosWindows1252", "S\xE3o Gabriel;29\xB0" "41'", false},
-                    CasoUtf8{"Cortado", "S\xC3", false},
-                    CasoUtf8{"FormaLonga", "\xC0\xAF", false},
-                    CasoUtf8{"Substituto", "\xED\xA0\x80", false},
-                    CasoUtf8{"AlemDoUnicode", "\xF4\x90\x80\x80", false}),
-    [](const testing::TestParamInfo<CasoUtf8>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CasosUtf8,
+                         testing::Values(CasoUtf8{"Ascii", "nome;lat\r\n", true},
+                                         CasoUtf8{"AcentosUtf8",
+                                                  "S\xC3\xA3o Gabriel;29\xC2\xB0"
+                                                  "41'",
+                                                  true},
+                                         CasoUtf8{"QuatroBytes", "\xF0\x9F\x8C\xA7", true},
+                                         CasoUtf8{"AcentosWindows1252",
+                                                  "S\xE3o Gabriel;29\xB0"
+                                                  "41'",
+                                                  false},
+                                         CasoUtf8{"Cortado", "S\xC3", false},
+                                         CasoUtf8{"FormaLonga", "\xC0\xAF", false},
+                                         CasoUtf8{"Substituto", "\xED\xA0\x80", false},
+                                         CasoUtf8{"AlemDoUnicode", "\xF4\x90\x80\x80", false}),
+                         [](const testing::TestParamInfo<CasoUtf8>& info) {
+                           return std::string(info.param.nome);
+                         });
 
 TEST(TextoUtf8, Windows1252ViraUtf8) {
-  EXPECT_EQ(TextoUtf8("S\xE3o Gabriel;29\xB0" "41'"), "S\xC3\xA3o Gabriel;29\xC2\xB0" "41'");
+  EXPECT_EQ(TextoUtf8("S\xE3o Gabriel;29\xB0"
+                      "41'"),
+            "S\xC3\xA3o Gabriel;29\xC2\xB0"
+            "41'");
 }
 
 }  // namespace

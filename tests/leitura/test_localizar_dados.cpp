@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "leitura/LocalizarDados.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "leitura/TextoVersao.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
+#include "leitura/LocalizarDados.h"
+#include "leitura/TextoVersao.h"
 #include "model/IdentidadeRedes.h"
 #include "tests/support/NomeCaso.h"
 #include "tests/support/PastaTemporaria.h"
@@ -36,11 +35,11 @@ struct Arvore {
 
 struct CasoLocalizacao {
   std::string nome;
-  std::vector<std::string> pastas;     // folders that exist
-  std::optional<std::string> opcao;    // --dados, relative to the tree
-  std::optional<std::string> ambiente; // TORMALIS_DADOS, relative to the tree
-  std::string esperada;                // the folder found, relative; empty for none
-  std::vector<std::string> procurados; // every place looked at, relative
+  std::vector<std::string> pastas;      // folders that exist
+  std::optional<std::string> opcao;     // --dados, relative to the tree
+  std::optional<std::string> ambiente;  // TORMALIS_DADOS, relative to the tree
+  std::string esperada;                 // the folder found, relative; empty for none
+  std::vector<std::string> procurados;  // every place looked at, relative
 };
 
 class CasosLocalizacao : public testing::TestWithParam<CasoLocalizacao> {};
@@ -73,19 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CasosLocalizacao,
     testing::Values(
         CasoLocalizacao{"ao lado do programa primeiro",
-                        {"raiz/bin/Dados", "raiz/share/tormalis-rs/Dados", "sistema/Dados"}, {}, {},
-                        "raiz/bin/Dados", kAutomaticos},
-        CasoLocalizacao{"instalada vista do programa", {"raiz/share/tormalis-rs/Dados", "sistema/Dados"}, {}, {},
-                        "raiz/share/tormalis-rs/Dados", kAutomaticos},
+                        {"raiz/bin/Dados", "raiz/share/tormalis-rs/Dados", "sistema/Dados"},
+                        {},
+                        {},
+                        "raiz/bin/Dados",
+                        kAutomaticos},
+        CasoLocalizacao{"instalada vista do programa",
+                        {"raiz/share/tormalis-rs/Dados", "sistema/Dados"},
+                        {},
+                        {},
+                        "raiz/share/tormalis-rs/Dados",
+                        kAutomaticos},
         CasoLocalizacao{"instalada no prefixo", {"sistema/Dados"}, {}, {}, "sistema/Dados", kAutomaticos},
         CasoLocalizacao{"nenhuma", {}, {}, {}, "", kAutomaticos},
-        CasoLocalizacao{"variavel antes das automaticas", {"minha", "raiz/bin/Dados"}, {}, "minha", "minha",
-                        {"minha"}},
+        CasoLocalizacao{
+            "variavel antes das automaticas", {"minha", "raiz/bin/Dados"}, {}, "minha", "minha", {"minha"}},
         CasoLocalizacao{"opcao antes da variavel", {"minha", "outra"}, "outra", "minha", "outra", {"outra"}},
-        CasoLocalizacao{"opcao ausente nao cai nas outras", {"minha", "raiz/bin/Dados"}, "falta", "minha", "",
-                        {"falta"}},
-        CasoLocalizacao{"variavel ausente nao cai nas outras", {"raiz/bin/Dados"}, {}, "falta", "",
-                        {"falta"}}),
+        CasoLocalizacao{
+            "opcao ausente nao cai nas outras", {"minha", "raiz/bin/Dados"}, "falta", "minha", "", {"falta"}},
+        CasoLocalizacao{
+            "variavel ausente nao cai nas outras", {"raiz/bin/Dados"}, {}, "falta", "", {"falta"}}),
     teste::PeloNome());
 
 TEST(LocalizarDados, VariavelVaziaNaoConta) {
@@ -111,7 +117,8 @@ TEST(LocalizarDados, OErroNomeiaCadaLugarProcurado) {
     const std::string mensagem = e.what();
     EXPECT_EQ(mensagem.rfind("Erro ao abrir a pasta Dados: pasta n\xE3o encontrada. Procurada em:\n", 0), 0u)
         << mensagem;
-    EXPECT_NE(mensagem.find("  " + arvore.Em("raiz/bin/Dados") + " (ao lado do programa)"), std::string::npos);
+    EXPECT_NE(mensagem.find("  " + arvore.Em("raiz/bin/Dados") + " (ao lado do programa)"),
+              std::string::npos);
     EXPECT_NE(mensagem.find("  " + arvore.Em("raiz/share/tormalis-rs/Dados") + " (pasta instalada)"),
               std::string::npos);
     EXPECT_NE(mensagem.find("  " + arvore.Em("sistema/Dados") + " (pasta instalada)"), std::string::npos);

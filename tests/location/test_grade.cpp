@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "location/Grade.h"
 #include "location/Quadro.h"
@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, LinhaDoPonteiro,
                          teste::PeloNome());
 
 class ColunaDoPonteiro : public testing::TestWithParam<CasoIndice> {};
-TEST_P(ColunaDoPonteiro, LevaOQuadroAsColunas) { EXPECT_EQ(ColunaGrade(GetParam().graus), GetParam().indice); }
+TEST_P(ColunaDoPonteiro, LevaOQuadroAsColunas) {
+  EXPECT_EQ(ColunaGrade(GetParam().graus), GetParam().indice);
+}
 INSTANTIATE_TEST_SUITE_P(Casos, ColunaDoPonteiro,
                          testing::Values(CasoIndice{"LonMax", LonMax, 0}, CasoIndice{"LonMin", LonMin, 953},
                                          CasoIndice{"53graus", 53.0, 556}),
@@ -85,11 +87,12 @@ TEST_P(Altitude, ArredondaMeiosAoParELimitaAGrade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Altitude,
-                         testing::Values(CasoAltitude{0, 0, 100}, CasoAltitude{0, 1, 102}, CasoAltitude{0, 2, -9999},
-                                         CasoAltitude{1, 0, 0}, CasoAltitude{1, 1, 2},
+                         testing::Values(CasoAltitude{0, 0, 100}, CasoAltitude{0, 1, 102},
+                                         CasoAltitude{0, 2, -9999}, CasoAltitude{1, 0, 0},
+                                         CasoAltitude{1, 1, 2},
                                          // Outside the grid: the nearest cell.
-                                         CasoAltitude{-1, 1, 102}, CasoAltitude{2, 2, 7}, CasoAltitude{1, -5, 0},
-                                         CasoAltitude{0, 954, -9999}),
+                                         CasoAltitude{-1, 1, 102}, CasoAltitude{2, 2, 7},
+                                         CasoAltitude{1, -5, 0}, CasoAltitude{0, 954, -9999}),
                          [](const auto& info) {
                            return teste::NomeDeCaso("Linha" + std::to_string(info.param.linha) + "_Coluna" +
                                                     std::to_string(info.param.coluna));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/Erros.h"
 #include "location/Graus.h"
@@ -28,26 +28,32 @@ struct CasoLeitura {
 
 class LeituraDms : public testing::TestWithParam<CasoLeitura> {};
 
-TEST_P(LeituraDms, DaGraus) {
-  EXPECT_EQ(DMSParaGraus(GetParam().dms), GetParam().graus) << GetParam().dms;
-}
+TEST_P(LeituraDms, DaGraus) { EXPECT_EQ(DMSParaGraus(GetParam().dms), GetParam().graus) << GetParam().dms; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, LeituraDms,
-    testing::Values(CasoLeitura{"29_45_00", Dms(29, 45, 0), 29.75},
-                    CasoLeitura{"27_05_00", Dms(27, 5, 0), 27.083333333333332},
-                    CasoLeitura{"00_00_00", Dms(0, 0, 0), 0.0},
-                    // Minutes and seconds have no range test.
-                    CasoLeitura{"Minutos75", Dms(29, 75, 0), 30.25},
-                    CasoLeitura{"Segundos90", Dms(29, 0, 90), 29 + 1.5 / 60},
-                    // The separators are not examined.
-                    CasoLeitura{"OutrosSeparadores", "29x45y00z", 29.75},
-                    // Blanks around a digit are skipped; a sign is allowed.
-                    CasoLeitura{"BrancosEntreDigitos", " 9\xB0" "5 ' 0\"", 9.0 + 5.0 / 60},
-                    CasoLeitura{"Negativo", "-1\xB0" "00'00\"", -1.0},
-                    // A short text reads its missing characters as blanks.
-                    CasoLeitura{"TextoCurto", "29\xB0" "45'0", 29.75}),
-    teste::PeloNome());
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraDms,
+                         testing::Values(CasoLeitura{"29_45_00", Dms(29, 45, 0), 29.75},
+                                         CasoLeitura{"27_05_00", Dms(27, 5, 0), 27.083333333333332},
+                                         CasoLeitura{"00_00_00", Dms(0, 0, 0), 0.0},
+                                         // Minutes and seconds have no range test.
+                                         CasoLeitura{"Minutos75", Dms(29, 75, 0), 30.25},
+                                         CasoLeitura{"Segundos90", Dms(29, 0, 90), 29 + 1.5 / 60},
+                                         // The separators are not examined.
+                                         CasoLeitura{"OutrosSeparadores", "29x45y00z", 29.75},
+                                         // Blanks around a digit are skipped; a sign is allowed.
+                                         CasoLeitura{"BrancosEntreDigitos",
+                                                     " 9\xB0"
+                                                     "5 ' 0\"",
+                                                     9.0 + 5.0 / 60},
+                                         CasoLeitura{"Negativo",
+                                                     "-1\xB0"
+                                                     "00'00\"",
+                                                     -1.0},
+                                         // A short text reads its missing characters as blanks.
+                                         CasoLeitura{"TextoCurto",
+                                                     "29\xB0"
+                                                     "45'0",
+                                                     29.75}),
+                         teste::PeloNome());
 
 struct CasoFalha {
   const char* nome;
@@ -66,17 +72,33 @@ TEST_P(DmsInvalido, LevantaOErroDeConversaoNomeandoOPedaco) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DmsInvalido,
-    testing::Values(CasoFalha{"GrausEmBranco", "  \xB0" "00'00\"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"MinutosEmBranco", "29\xB0  '00\"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"SegundosEmBranco", "29\xB0" "45'  \"", "'  ' is not a valid floating point value"},
-                    CasoFalha{"LetraNosGraus", "2a\xB0" "45'00\"", "'2a' is not a valid floating point value"},
-                    CasoFalha{"SoSinalNosMinutos", "29\xB0+ '00\"", "'+ ' is not a valid floating point value"},
-                    CasoFalha{"VirgulaNosMinutos", "29\xB0" "4,'00\"", "'4,' is not a valid floating point value"},
-                    CasoFalha{"SemSegundos", "29\xB0" "45'", "'  ' is not a valid floating point value"},
-                    CasoFalha{"Vazio", "", "'  ' is not a valid floating point value"}),
-    teste::PeloNome());
+INSTANTIATE_TEST_SUITE_P(Casos, DmsInvalido,
+                         testing::Values(CasoFalha{"GrausEmBranco",
+                                                   "  \xB0"
+                                                   "00'00\"",
+                                                   "'  ' is not a valid floating point value"},
+                                         CasoFalha{"MinutosEmBranco", "29\xB0  '00\"",
+                                                   "'  ' is not a valid floating point value"},
+                                         CasoFalha{"SegundosEmBranco",
+                                                   "29\xB0"
+                                                   "45'  \"",
+                                                   "'  ' is not a valid floating point value"},
+                                         CasoFalha{"LetraNosGraus",
+                                                   "2a\xB0"
+                                                   "45'00\"",
+                                                   "'2a' is not a valid floating point value"},
+                                         CasoFalha{"SoSinalNosMinutos", "29\xB0+ '00\"",
+                                                   "'+ ' is not a valid floating point value"},
+                                         CasoFalha{"VirgulaNosMinutos",
+                                                   "29\xB0"
+                                                   "4,'00\"",
+                                                   "'4,' is not a valid floating point value"},
+                                         CasoFalha{"SemSegundos",
+                                                   "29\xB0"
+                                                   "45'",
+                                                   "'  ' is not a valid floating point value"},
+                                         CasoFalha{"Vazio", "", "'  ' is not a valid floating point value"}),
+                         teste::PeloNome());
 
 struct CasoEscrita {
   double graus;
@@ -87,12 +109,13 @@ class EscritaDms : public testing::TestWithParam<CasoEscrita> {};
 
 TEST_P(EscritaDms, TruncaCadaParte) { EXPECT_EQ(GrausParaDMS(GetParam().graus), GetParam().dms); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, EscritaDms,
-                         testing::Values(CasoEscrita{51.2, Dms(51, 12, 0)}, CasoEscrita{LatMin, Dms(27, 5, 0)},
-                                         CasoEscrita{29.75, Dms(29, 45, 0)}, CasoEscrita{30.25, Dms(30, 15, 0)},
-                                         CasoEscrita{29.9999999, Dms(29, 59, 59)}, CasoEscrita{28.65, Dms(28, 39, 0)},
-                                         CasoEscrita{LonMax, Dms(57, 38, 29)}),
-                         [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscritaDms,
+    testing::Values(CasoEscrita{51.2, Dms(51, 12, 0)}, CasoEscrita{LatMin, Dms(27, 5, 0)},
+                    CasoEscrita{29.75, Dms(29, 45, 0)}, CasoEscrita{30.25, Dms(30, 15, 0)},
+                    CasoEscrita{29.9999999, Dms(29, 59, 59)}, CasoEscrita{28.65, Dms(28, 39, 0)},
+                    CasoEscrita{LonMax, Dms(57, 38, 29)}),
+    [](const auto& info) { return teste::NomeDeCaso(info.param.dms); });
 
 TEST(EscritaDms, NaoFinitoEhOperacaoInvalida) {
   EXPECT_THROW(GrausParaDMS(std::numeric_limits<double>::quiet_NaN()), EPontoFlutuante);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/PastaTemporaria.h"
+#include <gtest/gtest.h>
+
 #include "location/uBD.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis {
 namespace {
@@ -16,8 +16,12 @@ using teste::EscreverArquivo;
 using teste::LerArquivoInteiro;
 using teste::PastaTemporaria;
 
-const std::string Lat = "29\xB0" "45'00\"";
-const std::string Lon = "51\xB0" "12'00\"";
+const std::string Lat =
+    "29\xB0"
+    "45'00\"";
+const std::string Lon =
+    "51\xB0"
+    "12'00\"";
 
 // One 89-byte record laid out by hand; `resto` fills the unused name bytes.
 std::string Registro(const std::string& nome, const std::string& lat = Lat, const std::string& lon = Lon,
@@ -85,13 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ArquivoValido,
     testing::Values(
         CasoArquivo{"empty", Cabecalho(0), {}},
-        CasoArquivo{"two", Cabecalho(2) + Registro("Agudo") + Registro("Bag\xE9"),
+        CasoArquivo{"two",
+                    Cabecalho(2) + Registro("Agudo") + Registro("Bag\xE9"),
                     {{"Agudo", Lat, Lon}, {"Bag\xE9", Lat, Lon}}},
         CasoArquivo{"name filling its field", Cabecalho(1) + Registro(Nome68), {{Nome68, Lat, Lon}}},
         CasoArquivo{"any first byte", Cabecalho(1, '\xFF') + Registro("Agudo"), {{"Agudo", Lat, Lon}}},
-        CasoArquivo{"field bytes past the length", Cabecalho(1) + Registro("Alegrete", "12", "", 'z'),
+        CasoArquivo{"field bytes past the length",
+                    Cabecalho(1) + Registro("Alegrete", "12", "", 'z'),
                     {{"Alegrete", "12", ""}}},
-        CasoArquivo{"bytes after the last record", Cabecalho(1) + Registro("Agudo") + "lixo", {{"Agudo", Lat, Lon}}}),
+        CasoArquivo{
+            "bytes after the last record", Cabecalho(1) + Registro("Agudo") + "lixo", {{"Agudo", Lat, Lon}}}),
     NomeDoCaso);
 
 TEST_F(BancoLocalidades, LeAMaiorContagemSemSinal) {
@@ -167,31 +174,44 @@ TEST_P(ArquivoDanificado, RecusadoDoMesmoModoDeUmaImagemEmMemoria) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArquivoDanificado,
     testing::Values(
-        CasoDanificado{"no header", std::string(2, '\0'), "falta o cabe\xE7" "alho com o n\xFAmero de registros"},
+        CasoDanificado{"no header", std::string(2, '\0'),
+                       "falta o cabe\xE7"
+                       "alho com o n\xFAmero de registros"},
         CasoDanificado{"fewer records than counted", Cabecalho(3) + Registro("A") + Registro("B"),
                        "o registro 3 de 3 est\xE1 incompleto"},
         CasoDanificado{"last record cut short", Cabecalho(1) + Registro("A").substr(0, 88),
                        "o registro 1 de 1 est\xE1 incompleto"},
-        CasoDanificado{"name length over 68", Cabecalho(2) + Registro("A") + [] {
-                         std::string r = Registro("B");
-                         r[0] = 69;
-                         return r;
-                       }(),
+        CasoDanificado{"name length over 68",
+                       Cabecalho(2) + Registro("A") +
+                           [] {
+                             std::string r = Registro("B");
+                             r[0] = 69;
+                             return r;
+                           }(),
                        "no registro 2 de 2, o comprimento do nome (69) excede a capacidade do campo (68)"},
         CasoDanificado{"latitude length over 9", Cabecalho(1) + Registro("A", "123456789A"),
                        "no registro 1 de 1, o comprimento da latitude (10) excede a capacidade do campo (9)"},
-        CasoDanificado{"longitude length 255", Cabecalho(1) + [] {
-                         std::string r = Registro("A");
-                         r[79] = '\xFF';
-                         return r;
-                       }(),
-                       "no registro 1 de 1, o comprimento da longitude (255) excede a capacidade do campo (9)"}),
+        CasoDanificado{
+            "longitude length 255",
+            Cabecalho(1) +
+                [] {
+                  std::string r = Registro("A");
+                  r[79] = '\xFF';
+                  return r;
+                }(),
+            "no registro 1 de 1, o comprimento da longitude (255) excede a capacidade do campo (9)"}),
     NomeDoCaso);
 
 TEST_F(BancoLocalidades, IdaEVoltaDoGravadorGuardaNomesWindows1252) {
-  const std::vector<TLocalidade> registros = {{"Ca\xE7" "apava do Sul", Lat, Lon},
+  const std::vector<TLocalidade> registros = {{"Ca\xE7"
+                                               "apava do Sul",
+                                               Lat, Lon},
                                               {"S\xE3o Jo\xE3o do Pol\xEAsine", Lat, Lon},
-                                              {Nome68, "33\xB0" "45'00\"", "57\xB0" "38'29\""},
+                                              {Nome68,
+                                               "33\xB0"
+                                               "45'00\"",
+                                               "57\xB0"
+                                               "38'29\""},
                                               {"", Lat, Lon}};
   EscreverArquivoLocalidades(Caminho(), registros, 0x7F);
   const std::string bytes = LerArquivoInteiro(Caminho());
@@ -226,7 +246,8 @@ TEST_F(BancoLocalidades, GravadorRecusaMaisRegistrosQueAContagem) {
 }
 
 TEST_F(BancoLocalidades, GravadorAvisaOArquivoQueNaoConsegueCriar) {
-  EXPECT_THROW(EscreverArquivoLocalidades((pasta_.Caminho() / "falta" / "ERRS.bin").string(), {}), EEntradaSaida);
+  EXPECT_THROW(EscreverArquivoLocalidades((pasta_.Caminho() / "falta" / "ERRS.bin").string(), {}),
+               EEntradaSaida);
 }
 
 }  // namespace

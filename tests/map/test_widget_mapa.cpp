@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
-
 #include <cmath>
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "map/WidgetMapa.h"
 #include "map_core/CamadasMapa.h"
+#include "map_core/QuadroMapa.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/PastaTemporaria.h"
-#include "map_core/QuadroMapa.h"
-#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {
@@ -122,22 +121,21 @@ TEST_F(WidgetMapaTeste, EventosDoPonteiroChegamComBotaoModificadoresEPixel) {
   QPoint movimento(-1, -1);
   Qt::MouseButton botao = Qt::NoButton;
   QPoint solto(-1, -1);
-  QObject::connect(&widget_, &WidgetMapa::MovimentoPonteiro,
-                   [&](Qt::KeyboardModifiers m, int x, int y) {
-                     movModificadores = m;
-                     movimento = {x, y};
-                   });
+  QObject::connect(&widget_, &WidgetMapa::MovimentoPonteiro, [&](Qt::KeyboardModifiers m, int x, int y) {
+    movModificadores = m;
+    movimento = {x, y};
+  });
   QObject::connect(&widget_, &WidgetMapa::BotaoSolto,
                    [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
                      botao = b;
                      solto = {x, y};
                    });
 
-  QMouseEvent mover(QEvent::MouseMove, QPointF(10.6, 20.2), QPointF(10.6, 20.2), Qt::NoButton,
-                    Qt::NoButton, Qt::ShiftModifier);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(10.6, 20.2), QPointF(10.6, 20.2), Qt::NoButton, Qt::NoButton,
+                    Qt::ShiftModifier);
   QCoreApplication::sendEvent(&widget_, &mover);
-  QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(449, 0), QPointF(449, 0),
-                     Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(449, 0), QPointF(449, 0), Qt::RightButton,
+                     Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&widget_, &soltar);
 
   EXPECT_EQ(movimento, QPoint(10, 20));
@@ -151,8 +149,8 @@ TEST_F(WidgetMapaTeste, MapaDesabilitadoDesabilitaAJanelaENaoDaEventos) {
   QObject::connect(&widget_, &WidgetMapa::MovimentoPonteiro, [&] { ++eventos; });
   mapa_->DefinirHabilitado(false);
   EXPECT_FALSE(widget_.isEnabled());
-  QMouseEvent mover(QEvent::MouseMove, QPointF(10, 20), QPointF(10, 20), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(10, 20), QPointF(10, 20), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(&widget_, &mover);
   EXPECT_EQ(eventos, 0);
   mapa_->DefinirHabilitado(true);

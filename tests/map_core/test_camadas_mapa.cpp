@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "base/Erros.h"
 #include "map_core/CamadasMapa.h"
 #include "map_core/ConjuntoDados.h"
-#include "base/Erros.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -92,8 +92,7 @@ void VerificarConsultas(Mapa& mapa, const CasoConsulta& caso) {
   EXPECT_EQ(nome, caso.municipio ? caso.municipio : "anterior");
 }
 
-class ConsultasTeste : public CamadasMapaTeste,
-                       public ::testing::WithParamInterface<CasoConsulta> {};
+class ConsultasTeste : public CamadasMapaTeste, public ::testing::WithParamInterface<CasoConsulta> {};
 
 TEST_P(ConsultasTeste, RespondemPeloLugarDoPonto) {
   ASSERT_TRUE(ConectaMapa(mapa_, Dados()));
@@ -142,9 +141,8 @@ TEST_F(CamadasMapaTeste, ConjuntoAusenteDaCamadaQueNadaAcha) {
 
 // Older data folders have no .cpg: the names arrive as stored.
 TEST_F(CamadasMapaTeste, NomesSemCodificacaoDeclaradaChegamComoGravados) {
-  teste::EscreverShapefile(dados_, "rs_munic",
-                           {"POLYGON((-56 -32,-56 -28,-50 -28,-50 -32,-56 -32))"}, {kNomeLeste},
-                           "");
+  teste::EscreverShapefile(dados_, "rs_munic", {"POLYGON((-56 -32,-56 -28,-50 -28,-50 -32,-56 -32))"},
+                           {kNomeLeste}, "");
   ASSERT_FALSE(std::filesystem::exists(dados_ / "rs_munic.cpg"));
   ASSERT_TRUE(ConectaMapa(mapa_, Dados()));
   std::string nome;
@@ -156,8 +154,7 @@ TEST_F(CamadasMapaTeste, BuscaEmRelacaoOuExpressaoDesconhecidaLevantaErro) {
   ASSERT_TRUE(ConectaMapa(mapa_, Dados()));
   const CamadaMapa& municipios = *mapa_.Layers.Item("rs_munic");
   EXPECT_THROW(municipios.ProcurarForma(teste::kPontoOeste, 1, ""), Erro);
-  EXPECT_THROW(municipios.ProcurarForma(teste::kPontoOeste, RelacaoContem, "NOMEMUNIC = 'X'"),
-               Erro);
+  EXPECT_THROW(municipios.ProcurarForma(teste::kPontoOeste, RelacaoContem, "NOMEMUNIC = 'X'"), Erro);
   EXPECT_NO_THROW(municipios.ProcurarForma(teste::kPontoOeste, RelacaoContem, "   "));
 }
 

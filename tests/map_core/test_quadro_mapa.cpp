@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "map_core/Mapa.h"
 #include "map_core/QuadroMapa.h"
@@ -22,13 +22,9 @@ std::string NomePeloPixel(const ::testing::TestParamInfo<CasoQuadro>& info) {
 class LongitudeParaXCasos : public ::testing::TestWithParam<CasoQuadro> {};
 class LatitudeParaYCasos : public ::testing::TestWithParam<CasoQuadro> {};
 
-TEST_P(LongitudeParaXCasos, DaOPixel) {
-  EXPECT_EQ(LongitudeParaX(GetParam().graus), GetParam().pixel);
-}
+TEST_P(LongitudeParaXCasos, DaOPixel) { EXPECT_EQ(LongitudeParaX(GetParam().graus), GetParam().pixel); }
 
-TEST_P(LatitudeParaYCasos, DaOPixel) {
-  EXPECT_EQ(LatitudeParaY(GetParam().graus), GetParam().pixel);
-}
+TEST_P(LatitudeParaYCasos, DaOPixel) { EXPECT_EQ(LatitudeParaY(GetParam().graus), GetParam().pixel); }
 
 // The frame's edges, two inner places, and the state's bounding box, which
 // lies inside the picture with a margin on every side: Torres (49.73 degrees
@@ -36,14 +32,12 @@ TEST_P(LatitudeParaYCasos, DaOPixel) {
 INSTANTIATE_TEST_SUITE_P(Casos, LongitudeParaXCasos,
                          ::testing::Values(CasoQuadro{57.70, 6}, CasoQuadro{49.64, 444},
                                            CasoQuadro{51.2, 359}, CasoQuadro{53.0, 261},
-                                           CasoQuadro{49.69166506035222, 441},
-                                           CasoQuadro{57.641665474977, 9},
+                                           CasoQuadro{49.69166506035222, 441}, CasoQuadro{57.641665474977, 9},
                                            CasoQuadro{49.727, 439}),
                          NomePeloPixel);
 
 INSTANTIATE_TEST_SUITE_P(Casos, LatitudeParaYCasos,
-                         ::testing::Values(CasoQuadro{27.0675, 42},
-                                           CasoQuadro{QuadroLatSul, 406},
+                         ::testing::Values(CasoQuadro{27.0675, 42}, CasoQuadro{QuadroLatSul, 406},
                                            CasoQuadro{30.0, 201}, CasoQuadro{29.0, 147},
                                            CasoQuadro{27.0833341605026, 43},
                                            CasoQuadro{33.750001174863, 405}),

@@ -2,10 +2,10 @@
 // The QGIS style beside a single-band map: the picture's ramp over its range.
 #include <QColor>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "map_image/EstiloQgis.h"
 #include "map_image/FiguraErosividade.h"

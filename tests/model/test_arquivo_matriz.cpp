@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cerrno>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
 
-#include "model/ArquivoMatriz.h"
+#include <gtest/gtest.h>
+
 #include "base/ImagemArquivo.h"
+#include "model/ArquivoMatriz.h"
 #include "tests/support/PastaTemporaria.h"
 
 using namespace tormalis;
@@ -38,7 +38,11 @@ TEST(LerMatriz, LeOFormatoDeTexto) {
       {"all values on one line", "2 3\n1 2 3 4 5 6", {{{1, 2, 3}, {4, 5, 6}}}, false},
       {"values on the header line are skipped", "2 2 9 9\n1 2\n3 4\n", {{{1, 2}, {3, 4}}}, false},
       {"exponent and bare point forms", "1 5\n1.5E-3 -2e+01 .5 5. +7\n", {{{1.5e-3, -20, 0.5, 5, 7}}}, false},
-      {"any control character separates", "1 3\n1\t2\x01" "3\f", {{{1, 2, 3}}}, false},
+      {"any control character separates",
+       "1 3\n1\t2\x01"
+       "3\f",
+       {{{1, 2, 3}}},
+       false},
       {"CR LF ends a line", "1 2\r\n7 8\r\n", {{{7, 8}}}, false},
       {"a lone CR does not end the line", "1 2\r7 8\n9 10\n", {{{9, 10}}}, false},
       {"code 26 ends the file", "1 3\n1 2\x1A 3\n1 1\n4\n", {{{1, 2, 0}}, {}}, true},
@@ -48,8 +52,10 @@ TEST(LerMatriz, LeOFormatoDeTexto) {
       {"matrices follow each other", "1 1\n5\n1 2 x\n6 7\n", {{{5}}, {{6, 7}}}, false},
       {"zero columns leave empty rows", "2 0\n0 5\n", {{{}, {}}, {}}, false},
       {"a count of -0.5 truncates to 0", "-0.5 2\n", {{}}, false},
-      {"run of 64 characters is cut", "1 2\n" + kSessentaEQuatroUns + "5\n",
-       {{{std::stod(kSessentaEQuatroUns), 5}}}, false},
+      {"run of 64 characters is cut",
+       "1 2\n" + kSessentaEQuatroUns + "5\n",
+       {{{std::stod(kSessentaEQuatroUns), 5}}},
+       false},
   };
   for (const auto& c : casos) {
     ArquivoMatriz arquivo(c.texto);
@@ -63,7 +69,12 @@ TEST(LerMatriz, LeOFormatoDeTexto) {
 }
 
 TEST(LerMatriz, ParaNoDanoComLinhaETexto) {
-  struct Caso { const char* nome; std::string texto; int linha; std::string motivo; };
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    int linha;
+    std::string motivo;
+  };
   const Caso casos[] = {
       {"decimal comma", "2 1\n1\n0,5\n", 3, "n\xFAmero inv\xE1lido '0,5'"},
       {"lone minus", "1 1\n-\n", 2, "n\xFAmero inv\xE1lido '-'"},
@@ -79,9 +90,11 @@ TEST(LerMatriz, ParaNoDanoComLinhaETexto) {
       {"count beyond 32 bits", "3e9 1\n", 1, "tamanho fora do intervalo '3e9'"},
       {"value overflowing a double", "1 1\n1e400\n", 2, "n\xFAmero fora do intervalo '1e400'"},
       {"a value moved to the next row's line", "2 2\n1\n2 3\n4\n", 2,
-       "a linha da matriz 2 \xD7 2 n\xE3o tem 2 valores (um valor a mais ou a menos desloca todos os seguintes)"},
+       "a linha da matriz 2 \xD7 2 n\xE3o tem 2 valores (um valor a mais ou a menos desloca todos os "
+       "seguintes)"},
       {"a row one value short", "2 3\n1 2 3\n4 5\n6\n", 3,
-       "a linha da matriz 2 \xD7 3 n\xE3o tem 3 valores (um valor a mais ou a menos desloca todos os seguintes)"},
+       "a linha da matriz 2 \xD7 3 n\xE3o tem 3 valores (um valor a mais ou a menos desloca todos os "
+       "seguintes)"},
       {"rows the file cannot hold", "1000000000 1\n5\n", 1,
        "tamanho 1000000000 \xD7 1 maior do que o arquivo comporta"},
       {"elements the file cannot hold", "100000 100000\n", 1,
@@ -126,13 +139,16 @@ TEST(LerMatriz, TodoDecimalLidoComoFromCharsOLe) {
   for (size_t i = 0; i < textos.size(); ++i) {
     double esperado = 0;
     std::from_chars(textos[i].data(), textos[i].data() + textos[i].size(), esperado);
-    ASSERT_EQ(std::bit_cast<uint64_t>(m.Elementos[0][i]), std::bit_cast<uint64_t>(esperado))
-        << textos[i];
+    ASSERT_EQ(std::bit_cast<uint64_t>(m.Elementos[0][i]), std::bit_cast<uint64_t>(esperado)) << textos[i];
   }
 }
 
 TEST(LerMatriz, OQueSobraDepoisDaUltimaMatrizTemLinha) {
-  struct Caso { const char* nome; std::string texto; std::optional<int> linha; };
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    std::optional<int> linha;
+  };
   const Caso casos[] = {
       {"nothing after", "1 2\n1 2\n", std::nullopt},
       {"blank lines after", "1 2\n1 2\n\n \r\n", std::nullopt},
@@ -157,7 +173,8 @@ TEST(LerMatriz, ValoresLidosAntesDaFalhaFicam) {
 
 TEST(TextoMatriz, LeDeVoltaOsMesmosDoubles) {
   TMatriz m;
-  m.Elementos = {{0.1, -0.0, 1.0 / 3.0}, {1e-300, -1.7976931348623157e308, 123456789.125},
+  m.Elementos = {{0.1, -0.0, 1.0 / 3.0},
+                 {1e-300, -1.7976931348623157e308, 123456789.125},
                  {std::numeric_limits<double>::denorm_min(), 350, -9999}};
   const std::string texto = TextoMatriz(m);
   EXPECT_EQ(texto.substr(0, 4), "3 3\n");
@@ -188,7 +205,10 @@ TEST(ImagemArquivo, GravaLeEInformaOCodigoDoSistema) {
   EscreverMatrizes(caminho, {&a, &b});
   EXPECT_EQ(LerImagemArquivo(caminho), "1 2\n1 2\n1 1\n3\n");
 
-  struct Caso { std::string caminho; int codigo; };
+  struct Caso {
+    std::string caminho;
+    int codigo;
+  };
   for (const auto& c : {Caso{pasta.Texto() + "falta.txt", ENOENT}, Caso{pasta.Texto(), EISDIR}}) {
     try {
       LerImagemArquivo(c.caminho);

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The packed networks against the per-point evaluation they replace.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "model/AvaliadorCompilado.h"
-#include "model/NucleoVetorial.h"
-#include "model/UnMatlab.h"
-#include "model/Erros.h"
-#include "tests/support/FixturePastaDados.h"
-#include "tests/support/FixtureRedes.h"
+#include <gtest/gtest.h>
+
 #include "location/Graus.h"
 #include "location/Quadro.h"
+#include "model/AvaliadorCompilado.h"
+#include "model/Erros.h"
+#include "model/NucleoVetorial.h"
+#include "model/UnMatlab.h"
 #include "model/UnRedeNeura.h"
 #include "model/uConsulta.h"
+#include "tests/support/FixturePastaDados.h"
+#include "tests/support/FixtureRedes.h"
 
 namespace tormalis {
 namespace {
@@ -27,9 +27,7 @@ struct Ponto {
   int32_t altitude;
 };
 
-std::string NomeDoNucleo(const testing::TestParamInfo<Nucleo>& info) {
-  return NomeNucleo(info.param);
-}
+std::string NomeDoNucleo(const testing::TestParamInfo<Nucleo>& info) { return NomeNucleo(info.param); }
 
 // Every kernel is instantiated; those this processor lacks are skipped, saying
 // so, rather than left out of the listing.
@@ -37,9 +35,11 @@ bool SemNucleo(Nucleo nucleo) {
   const std::vector<Nucleo> nucleos = NucleosDisponiveis();
   return std::find(nucleos.begin(), nucleos.end(), nucleo) == nucleos.end();
 }
-#define PULAR_SEM_NUCLEO(nucleo)                                                       \
-  if (SemNucleo(nucleo))                                                              \
-  GTEST_SKIP() << "este processador n\xC3\xA3o tem o n\xC3\xBA" "cleo " << NomeNucleo(nucleo)
+#define PULAR_SEM_NUCLEO(nucleo)                                \
+  if (SemNucleo(nucleo))                                        \
+  GTEST_SKIP() << "este processador n\xC3\xA3o tem o n\xC3\xBA" \
+                  "cleo "                                       \
+               << NomeNucleo(nucleo)
 
 // Both paths for every network and point; relative difference at most 1e-12.
 void CompararComAvaliar(const std::vector<TRedeNeura>& redes, const std::vector<Ponto>& pontos,
@@ -98,8 +98,8 @@ TEST_P(TamanhosRede, IgualAoAvaliarPontoAPonto) {
 std::vector<CasoTamanho> CasosTamanho() {
   std::vector<CasoTamanho> casos;
   for (Nucleo nucleo : kTodosNucleos)
-    for (auto [s1, s2] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{4, 3}, std::pair{12, 9},
-                          std::pair{kAlemDoNucleo, 2}})
+    for (auto [s1, s2] :
+         {std::pair{1, 1}, std::pair{3, 2}, std::pair{4, 3}, std::pair{12, 9}, std::pair{kAlemDoNucleo, 2}})
       casos.push_back({s1, s2, nucleo});
   return casos;
 }
@@ -107,8 +107,7 @@ std::vector<CasoTamanho> CasosTamanho() {
 INSTANTIATE_TEST_SUITE_P(Casos, TamanhosRede, testing::ValuesIn(CasosTamanho()),
                          [](const testing::TestParamInfo<CasoTamanho>& info) {
                            return std::string(NomeNucleo(info.param.nucleo)) + "_S1_" +
-                                  std::to_string(info.param.s1) + "_S2_" +
-                                  std::to_string(info.param.s2);
+                                  std::to_string(info.param.s1) + "_S2_" + std::to_string(info.param.s2);
                          });
 
 class PorNucleo : public testing::TestWithParam<Nucleo> {
@@ -120,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PorNucleo, testing::ValuesIn(kTodosNucleos), Nom
 
 TEST_P(PorNucleo, IgualNasSedesDaPastaDeDadosFixture) {
   std::vector<Ponto> sedes;
-  for (const TLocalidade& l : teste::LocalidadesFixture())
-    sedes.push_back({l.Latitude, l.Longitude, 240});
+  for (const TLocalidade& l : teste::LocalidadesFixture()) sedes.push_back({l.Latitude, l.Longitude, 240});
   CompararComAvaliar(teste::RedesFixture(), sedes, GetParam());
 }
 
@@ -171,10 +169,10 @@ TEST_P(PorNucleo, TansigEmTodaAFaixa) {
   std::vector<double> saida(x.size());
   compilado.AvaliarBloco(0, {x, zeros, zeros}, saida);
   for (std::size_t i = 0; i < x.size(); ++i) {
-    const double esperado = ((0.0 + 500.0 * TansigElemento(1e-3 * TansigElemento(x[i])) +
-                              r.b3().Elementos[0][0]) + 1.0) * 0.5 *
-                                (r.maxt().Elementos[0][0] - r.mint().Elementos[0][0]) +
-                            r.mint().Elementos[0][0];
+    const double esperado =
+        ((0.0 + 500.0 * TansigElemento(1e-3 * TansigElemento(x[i])) + r.b3().Elementos[0][0]) + 1.0) * 0.5 *
+            (r.maxt().Elementos[0][0] - r.mint().Elementos[0][0]) +
+        r.mint().Elementos[0][0];
     ASSERT_LE(std::fabs(saida[i] - esperado), 1e-12 * std::fabs(esperado)) << x[i];
   }
 }
@@ -208,7 +206,12 @@ TEST_P(PorNucleo, SomaOcultaQueTransbordaEhErroComoNoAvaliar) {
   redes[3].b1().Elementos[1][0] = 5.0;
   std::string esperado;
   try {
-    TConsulta{}.Avaliar("30\xB0" "00'00\"", "53\xB0" "00'00\"", 100, redes[3]);
+    TConsulta{}.Avaliar(
+        "30\xB0"
+        "00'00\"",
+        "53\xB0"
+        "00'00\"",
+        100, redes[3]);
   } catch (const EPontoFlutuante& e) {
     esperado = e.what();
   }

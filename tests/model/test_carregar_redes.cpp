@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "model/CarregarRedes.h"
 #include "tests/support/FixtureRedes.h"
@@ -76,12 +76,15 @@ TEST_F(CarregarRedesTeste, ArquivoIlegivelRegistradoComOCodigoDoSistema) {
   const ConjuntoRedes c = CarregarRedes(pasta.Texto());
   EXPECT_TRUE(VaziosDesde(c, 0));
   ASSERT_EQ(c.Falhas.size(), 1u);
-  EXPECT_EQ(c.Falhas[0].Texto(),
-            "W1.txt: o arquivo \xE9 uma pasta, n\xE3o um arquivo; carga interrompida.");
+  EXPECT_EQ(c.Falhas[0].Texto(), "W1.txt: o arquivo \xE9 uma pasta, n\xE3o um arquivo; carga interrompida.");
 }
 
 TEST_F(CarregarRedesTeste, DanoNoArquivoGuardaOLidoEPara) {
-  struct Caso { const char* nome; std::string texto; std::string falha; };
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    std::string falha;
+  };
   const Caso casos[] = {
       {"decimal comma", Matrizes(7) + "2 1 rede 7\n0.5\n0,5\n",
        "b1.txt, linha 17, rede 7 (b1): n\xFAmero inv\xE1lido '0,5'; carga interrompida."},

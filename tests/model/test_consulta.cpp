@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 
-#include "tests/model/AjudaMatriz.h"
+#include <gtest/gtest.h>
+
 #include "model/Erros.h"
-#include "tests/support/FixtureRedes.h"
 #include "model/uConsulta.h"
+#include "tests/model/AjudaMatriz.h"
+#include "tests/support/FixtureRedes.h"
 
 using namespace tormalis;
 using tormalis::teste::M;
@@ -55,13 +55,18 @@ TEST(EntradaRede, LeParesComoGrausNegativosNaOrdemDada) {
 }
 
 TEST(EntradaRede, ParesQueNaoSaoNumerosFalhamComOTextoConvertido) {
-  struct Caso { std::string latitude, longitude, convertido; };
+  struct Caso {
+    std::string latitude, longitude, convertido;
+  };
   const Caso casos[] = {
       {Dms("2a", "00", "00"), Dms("53", "00", "00"), "-2a"},
       {Dms("29", " 5", "00"), Dms("53", "00", "00"), "- 5"},
       {Dms("29", "05", "00"), Dms("53", "00", "  "), "-  "},
       {"29", Dms("53", "00", "00"), "-"},
-      {Dms("29", "05", "00"), "53\xB0" "0", "-"},  // a cut text is never read past its end
+      {Dms("29", "05", "00"),
+       "53\xB0"
+       "0",
+       "-"},  // a cut text is never read past its end
   };
   for (const auto& c : casos) {
     try {
@@ -101,7 +106,10 @@ TEST(Avaliar, LimitesIguaisDeEntradaFalhamNaEscala) {
 
 TEST(Avaliar, RedesDesencaixadasSaoNomeadasNaoAvaliadas) {
   using Ajuste = std::function<void(TRedeNeura&)>;
-  struct Caso { const char* mensagem; Ajuste ajuste; };
+  struct Caso {
+    const char* mensagem;
+    Ajuste ajuste;
+  };
   const Caso casos[] = {
       {"W1 est\xE1 vazia, esperado S1 \xD7 3.", [](TRedeNeura& r) { r.W1() = TMatriz(); }},
       {"W1 tem 4 \xD7 2, esperado 4 \xD7 3.", [](TRedeNeura& r) { r.W1().DefinirTamanho(4, 2); }},
@@ -114,8 +122,7 @@ TEST(Avaliar, RedesDesencaixadasSaoNomeadasNaoAvaliadas) {
       {"maxp tem 3 \xD7 0, esperado 3 \xD7 1.", [](TRedeNeura& r) { r.maxp().DefinirTamanho(3, 0); }},
       {"mint est\xE1 vazia, esperado 1 \xD7 1.", [](TRedeNeura& r) { r.mint() = TMatriz(); }},
       {"maxt est\xE1 vazia, esperado 1 \xD7 1.", [](TRedeNeura& r) { r.maxt() = TMatriz(); }},
-      {"W3 tem linhas de comprimentos diferentes.",
-       [](TRedeNeura& r) { r.W3().Elementos.push_back({1.0}); }},
+      {"W3 tem linhas de comprimentos diferentes.", [](TRedeNeura& r) { r.W3().Elementos.push_back({1.0}); }},
   };
   const TConsulta consulta;
   for (const auto& c : casos) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/Erros.h"
 #include "model/IdentidadeRedes.h"
@@ -101,7 +101,8 @@ struct IdentidadeRuim {
 std::string NomeCaso(const testing::TestParamInfo<IdentidadeRuim>& info) { return info.param.nome; }
 void PrintTo(const IdentidadeRuim& c, std::ostream* os) { *os << c.nome; }
 
-class IdentidadeRuimTeste : public IdentidadeRedesTeste, public testing::WithParamInterface<IdentidadeRuim> {};
+class IdentidadeRuimTeste : public IdentidadeRedesTeste,
+                            public testing::WithParamInterface<IdentidadeRuim> {};
 
 TEST_P(IdentidadeRuimTeste, DeixaOConjuntoSemNomeEDizPorque) {
   std::string texto = GetParam().texto;
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdentidadeRuim{"SemMarca", "nome=X\nsha256=@\n", "faltam nome"},
         IdentidadeRuim{"SemIgual", "nome=X\nsha256 @\ndemonstracao=sim\n", "linha 2, falta o sinal ="},
         IdentidadeRuim{"SomaCurta", "nome=X\nsha256=abc\ndemonstracao=sim\n", "linha 2, sha256"},
-        IdentidadeRuim{"SomaMaiuscula", "nome=X\nsha256=E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855\n",
+        IdentidadeRuim{"SomaMaiuscula",
+                       "nome=X\nsha256=E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855\n",
                        "linha 2, sha256"},
         IdentidadeRuim{"MarcaInvalida", "nome=X\nsha256=@\ndemonstracao=talvez\n", "linha 3, demonstracao"},
         IdentidadeRuim{"NomeVazio", "nome=\nsha256=@\ndemonstracao=sim\n", "linha 1, nome"},
@@ -151,8 +153,9 @@ TEST(IdentidadeRedes, OGravadorRecusaOQueOLeitorRecusaria) {
   EXPECT_THROW(TextoIdentidadeRedes("dois\nnomes", true, soma), Erro);
   EXPECT_THROW(TextoIdentidadeRedes(" nome", true, soma), Erro);
   EXPECT_THROW(TextoIdentidadeRedes("nome", true, "abc"), Erro);
-  EXPECT_EQ(TextoIdentidadeRedes("N", false, soma).substr(TextoIdentidadeRedes("N", false, soma).find("nome=")),
-            "nome=N\r\ndemonstracao=n\xE3o\r\nsha256=" + soma + "\r\n");
+  EXPECT_EQ(
+      TextoIdentidadeRedes("N", false, soma).substr(TextoIdentidadeRedes("N", false, soma).find("nome=")),
+      "nome=N\r\ndemonstracao=n\xE3o\r\nsha256=" + soma + "\r\n");
 }
 
 TEST(IdentidadeRedes, VersaoVemDaCompilacao) {

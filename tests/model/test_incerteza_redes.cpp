@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/Erros.h"
 #include "model/IdentidadeRedes.h"
@@ -23,7 +23,8 @@ IncertezaRedes Exemplo(const std::string& soma = kSoma) {
   inc.soma = soma;
   inc.nivel = 80;
   inc.metodo = "teste, m\xE9todo em uma linha";
-  for (size_t i = 0; i < 52; ++i) inc.faixas[i] = {0.5 + i / 1000.0, 1.5 + i / 1000.0, static_cast<int>(i + 1)};
+  for (size_t i = 0; i < 52; ++i)
+    inc.faixas[i] = {0.5 + i / 1000.0, 1.5 + i / 1000.0, static_cast<int>(i + 1)};
   return inc;
 }
 
@@ -123,7 +124,8 @@ TEST(IncertezaRedes, DaPastaSoParaAsRedesParaAsQuaisFoiFeito) {
   inc = IncertezaDaPasta(pasta.Texto(), soma);
   EXPECT_FALSE(inc.presente);
   EXPECT_EQ(inc.aviso.rfind(kSemIncerteza, 0), 0u);
-  EXPECT_NE(inc.aviso.find("outras redes, sha256 aaaaaaaaaaaa, e foi ignorado"), std::string::npos) << inc.aviso;
+  EXPECT_NE(inc.aviso.find("outras redes, sha256 aaaaaaaaaaaa, e foi ignorado"), std::string::npos)
+      << inc.aviso;
 
   // A damaged file: ignored, naming the line.
   EscreverArquivo(pasta.Caminho() / kArquivoIncertezaRedes,
@@ -141,7 +143,8 @@ TEST(IncertezaRedes, DaPastaSoParaAsRedesParaAsQuaisFoiFeito) {
 }
 
 TEST(IncertezaRedes, ConjuntoEntregueTrazAsSuasFaixas) {
-  const IncertezaRedes inc = IncertezaDaPasta(std::string(TORMALIS_FONTE) + "/Dados/", kSomaDemonstracaoEntregue);
+  const IncertezaRedes inc =
+      IncertezaDaPasta(std::string(TORMALIS_FONTE) + "/Dados/", kSomaDemonstracaoEntregue);
   ASSERT_TRUE(inc.presente) << inc.aviso;
   EXPECT_EQ(inc.nivel, 80);
   for (size_t i = 0; i < 52; ++i) {
@@ -155,5 +158,6 @@ TEST(IncertezaRedes, ConjuntoEntregueTrazAsSuasFaixas) {
   EXPECT_EQ(inc.faixas[50].comparacoes, 8);
   EXPECT_EQ(inc.faixas[2].comparacoes, 24);
   // A year's sum errs less than a single month.
-  EXPECT_LT(inc.faixas[50].superior / inc.faixas[50].inferior, inc.faixas[30].superior / inc.faixas[30].inferior);
+  EXPECT_LT(inc.faixas[50].superior / inc.faixas[50].inferior,
+            inc.faixas[30].superior / inc.faixas[30].inferior);
 }

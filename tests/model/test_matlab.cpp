@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 
-#include "tests/model/AjudaMatriz.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
 #include "model/UnMatlab.h"
+#include "tests/model/AjudaMatriz.h"
 
 using namespace tormalis;
 using tormalis::teste::M;
@@ -29,13 +29,15 @@ TEST(tansig, SegueAFormulaEscritaExatamente) {
 }
 
 TEST(Escala, EscalaEDesfazSemLimitar) {
-  struct Caso { double valor, minimo, maximo, escalado; };
+  struct Caso {
+    double valor, minimo, maximo, escalado;
+  };
   const Caso tramnmx_[] = {{5, 0, 10, 0}, {0, 0, 10, -1}, {10, 0, 10, 1}, {15, 0, 10, 2}};
   for (const auto& c : tramnmx_)
     EXPECT_EQ(tramnmx(M({{c.valor}}), M({{c.minimo}}), M({{c.maximo}})).Elementos[0][0], c.escalado)
         << c.valor;
-  const Caso postmnmx_[] = {{200, 100, 300, 0}, {100, 100, 300, -1}, {300, 100, 300, 1},
-                            {400, 100, 300, 2}, {7, 7, 7, 0.3}};
+  const Caso postmnmx_[] = {
+      {200, 100, 300, 0}, {100, 100, 300, -1}, {300, 100, 300, 1}, {400, 100, 300, 2}, {7, 7, 7, 0.3}};
   for (const auto& c : postmnmx_)
     EXPECT_EQ(postmnmx(M({{c.escalado}}), M({{c.minimo}}), M({{c.maximo}})).Elementos[0][0], c.valor)
         << c.escalado;
@@ -50,7 +52,10 @@ TEST(Escala, PostmnmxDesfazTramnmx) {
 }
 
 TEST(Escala, LimitesIguaisFalhamEmTramnmx) {
-  struct Caso { double valor; const char* mensagem; };
+  struct Caso {
+    double valor;
+    const char* mensagem;
+  };
   for (auto c : {Caso{5, "Floating point division by zero"}, Caso{7, "Invalid floating point operation"}}) {
     try {
       tramnmx(M({{c.valor}}), M({{7}}), M({{7}}));

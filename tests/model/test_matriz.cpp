@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "tests/model/AjudaMatriz.h"
 #include "base/Erros.h"
 #include "model/UnMatriz.h"
+#include "tests/model/AjudaMatriz.h"
 
 using namespace tormalis;
 using tormalis::teste::M;
@@ -15,7 +15,10 @@ TEST(TMatriz, MatrizNovaNaoTemLinhas) {
 }
 
 TEST(TMatriz, RedimensionarGuardaOComumEZeraORestante) {
-  struct Caso { int32_t linhas, colunas; Matrix esperado; };
+  struct Caso {
+    int32_t linhas, colunas;
+    Matrix esperado;
+  };
   const Caso casos[] = {
       {3, 3, {{1, 2, 0}, {3, 4, 0}, {0, 0, 0}}},
       {1, 1, {{1}}},
@@ -75,7 +78,11 @@ TEST(TMatriz, ProdutoSomaOsTermosEmOrdemCrescente) {
 
 TEST(TMatriz, OperandosDesencaixadosOuIrregularesNaoDaoMatriz) {
   TMatriz irregular = M({{1, 2, 3}, {4}});
-  struct Caso { const char* nome; TMatriz a, b; bool soma; };
+  struct Caso {
+    const char* nome;
+    TMatriz a, b;
+    bool soma;
+  };
   const Caso casos[] = {
       {"sum 2x3 + 3x2", M({{1, 2, 3}, {4, 5, 6}}), M({{1, 2}, {3, 4}, {5, 6}}), true},
       {"product 2x3 * 2x3", M({{1, 2, 3}, {4, 5, 6}}), M({{1, 2, 3}, {4, 5, 6}}), false},

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "model/Erros.h"
-#include "tests/support/FixtureRedes.h"
 #include "model/TabelaErosividade.h"
+#include "tests/support/FixtureRedes.h"
 
 using namespace tormalis;
 
@@ -41,18 +41,15 @@ std::vector<TRedeNeura> RedesConstantes(const std::function<double(int)>& valor)
 
 // The network written out plainly, in the same order of operations, as the
 // reference for the model's evaluation.
-double Referencia(int dd1, int mm1, int ss1, int dd2, int mm2, int ss2, int altitude,
-                  const TRedeNeura& r) {
+double Referencia(int dd1, int mm1, int ss1, int dd2, int mm2, int ss2, int altitude, const TRedeNeura& r) {
   const double p[3] = {-double(dd1) + -double(mm1) / 60.0 + -double(ss1) / 3600.0,
-                       -double(dd2) + -double(mm2) / 60.0 + -double(ss2) / 3600.0,
-                       double(altitude)};
+                       -double(dd2) + -double(mm2) / 60.0 + -double(ss2) / 3600.0, double(altitude)};
   std::vector<double> x(3);
   for (int i = 0; i < 3; ++i) {
     const double mn = r.minp().Elementos[i][0], mx = r.maxp().Elementos[i][0];
     x[i] = (p[i] - mn) * 2.0 / (mx - mn) - 1.0;
   }
-  auto camada = [](const TMatriz& w, const TMatriz& b, const std::vector<double>& entrada,
-                   bool tangente) {
+  auto camada = [](const TMatriz& w, const TMatriz& b, const std::vector<double>& entrada, bool tangente) {
     std::vector<double> saida(w.Elementos.size());
     for (size_t i = 0; i < saida.size(); ++i) {
       double soma = 0.0;
@@ -62,7 +59,8 @@ double Referencia(int dd1, int mm1, int ss1, int dd2, int mm2, int ss2, int alti
     }
     return saida;
   };
-  const auto a3 = camada(r.W3(), r.b3(), camada(r.W2(), r.b2(), camada(r.W1(), r.b1(), x, true), true), false);
+  const auto a3 =
+      camada(r.W3(), r.b3(), camada(r.W2(), r.b2(), camada(r.W1(), r.b1(), x, true), true), false);
   const double mn = r.mint().Elementos[0][0], mx = r.maxt().Elementos[0][0];
   return (a3[0] + 1.0) * 0.5 * (mx - mn) + mn;
 }
@@ -70,7 +68,10 @@ double Referencia(int dd1, int mm1, int ss1, int dd2, int mm2, int ss2, int alti
 }  // namespace
 
 TEST(CalcularErosividadeRede, AnuaisSomamOsMeses) {
-  struct Caso { const char* nome; std::function<double(int)> valor; };
+  struct Caso {
+    const char* nome;
+    std::function<double(int)> valor;
+  };
   const Caso casos[] = {
       {"every network gives 1", [](int) { return 1.0; }},
       {"network i gives i", [](int i) { return double(i); }},
@@ -78,8 +79,8 @@ TEST(CalcularErosividadeRede, AnuaisSomamOsMeses) {
   const double anuais[2][4] = {{12, 12, 12, 12}, {264, 276, 288, 300}};
   for (int k = 0; k < 2; ++k) {
     TabelaErosividade tabela;
-    CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), 100, RedesConstantes(casos[k].valor),
-                            TConsulta(), tabela);
+    CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), 100, RedesConstantes(casos[k].valor), TConsulta(),
+                            tabela);
     for (int i = 0; i < 48; ++i) EXPECT_EQ(tabela[i], casos[k].valor(i)) << casos[k].nome << " " << i;
     for (int q = 0; q < 4; ++q) EXPECT_EQ(tabela[48 + q], anuais[k][q]) << casos[k].nome << " " << q;
   }
@@ -89,21 +90,25 @@ TEST(CalcularErosividadeRede, AltitudeSemDadoDaZerosSemAvaliar) {
   TabelaErosividade tabela;
   tabela.fill(5.0);
   // Empty networks would fail if any were evaluated.
-  CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), -9999, std::vector<TRedeNeura>(48),
-                          TConsulta(), tabela);
+  CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), -9999, std::vector<TRedeNeura>(48), TConsulta(),
+                          tabela);
   for (double v : tabela) EXPECT_EQ(v, 0.0);
   for (int32_t altitude : {-9998, 0}) {
-    CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), altitude,
-                            RedesConstantes([](int) { return 2.0; }), TConsulta(), tabela);
+    CalcularErosividadeRede(Dms(29, 0, 0), Dms(53, 0, 0), altitude, RedesConstantes([](int) { return 2.0; }),
+                            TConsulta(), tabela);
     EXPECT_EQ(tabela[51], 24.0) << altitude;
   }
 }
 
 TEST(CalcularErosividadeRede, IgualAAvaliacaoSimplesDasMesmasRedes) {
   const auto redes = teste::RedesFixture(6, 5, 11);
-  struct Ponto { int dd1, mm1, ss1, dd2, mm2, ss2, altitude; };
-  const Ponto pontos[] = {{27, 5, 0, 53, 30, 36, 350}, {33, 45, 0, 57, 38, 30, 5},
-                          {29, 41, 17, 49, 41, 30, 1100}, {30, 0, 0, 53, 0, 0, -20}};
+  struct Ponto {
+    int dd1, mm1, ss1, dd2, mm2, ss2, altitude;
+  };
+  const Ponto pontos[] = {{27, 5, 0, 53, 30, 36, 350},
+                          {33, 45, 0, 57, 38, 30, 5},
+                          {29, 41, 17, 49, 41, 30, 1100},
+                          {30, 0, 0, 53, 0, 0, -20}};
   TabelaErosividade tabela;
   for (const auto& p : pontos) {
     CalcularErosividadeRede(Dms(p.dd1, p.mm1, p.ss1), Dms(p.dd2, p.mm2, p.ss2), p.altitude, redes,
@@ -134,7 +139,10 @@ TEST(CalcularErosividadeRede, FalhaGuardaOsMesesAnterioresEZeraORestante) {
 
   // A bad coordinate text fails at network 0 with the platform's own message.
   try {
-    CalcularErosividadeRede("2x\xB0" "00'00\"", Dms(53, 0, 0), 100, redes, TConsulta(), tabela);
+    CalcularErosividadeRede(
+        "2x\xB0"
+        "00'00\"",
+        Dms(53, 0, 0), 100, redes, TConsulta(), tabela);
     ADD_FAILURE();
   } catch (const EConversao& e) {
     EXPECT_STREQ(e.what(), "'-2x' is not a valid floating point value");

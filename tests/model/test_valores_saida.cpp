@@ -2,14 +2,14 @@
 // No value that is not finite or beyond what the outputs carry ever leaves
 // the model as a number; the per-point and the packed evaluations agree on
 // every network the loader accepts, maxt = mint included.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "model/AvaliadorCompilado.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
+#include "model/AvaliadorCompilado.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
 #include "tests/support/FixtureRedes.h"
@@ -17,8 +17,12 @@
 namespace tormalis {
 namespace {
 
-constexpr const char* kLat = "30\xB0" "00'00\"";
-constexpr const char* kLon = "55\xB0" "00'00\"";
+constexpr const char* kLat =
+    "30\xB0"
+    "00'00\"";
+constexpr const char* kLon =
+    "55\xB0"
+    "00'00\"";
 
 std::string Mensagem(const std::vector<TRedeNeura>& redes) {
   TabelaErosividade tabela{};

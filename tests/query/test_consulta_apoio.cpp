@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/query/test_consulta_apoio.h"
 
-#include <QTimer>
-
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
-#include "query/PainelResultados.h"
-#include "map_core/QuadroMapa.h"
-#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
+#include "map_core/QuadroMapa.h"
+#include "query/PainelResultados.h"
+#include "texto_qt/TextoQt.h"
 
 namespace tormalis::teste {
 
@@ -56,9 +55,8 @@ void MoverPonteiro(TFConsulta& janela, QPoint pixel) {
 }
 
 void SoltarBotao(TFConsulta& janela, QPoint pixel, Qt::MouseButton botao) {
-  QMouseEvent evento(QEvent::MouseButtonRelease, QPointF(pixel),
-                     janela.Map1->mapToGlobal(QPointF(pixel)), botao, Qt::NoButton,
-                     Qt::NoModifier);
+  QMouseEvent evento(QEvent::MouseButtonRelease, QPointF(pixel), janela.Map1->mapToGlobal(QPointF(pixel)),
+                     botao, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(janela.Map1, &evento);
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "query/Consulta.h"
 #include "app/Mensagens.h"
-#include "tests/support/PastaTemporaria.h"
 #include "map_core/PontoMapa.h"
+#include "query/Consulta.h"
+#include "tests/support/PastaTemporaria.h"
 
 namespace tormalis::teste {
 

@@ -3,8 +3,6 @@
 // window at a point, and Qt finds the control under it as it does for a real
 // pointer; every key goes to the window and through its shortcuts. A control
 // covered by another, or a letter claimed twice, shows here.
-#include <gtest/gtest.h>
-
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +19,9 @@
 #include <QWindow>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "app/Ajuda.h"
-#include "texto_qt/TextoQt.h"
 #include "map/WidgetMapa.h"
 #include "query/DialogoSalvar.h"
 #include "query/EditGiro.h"
@@ -31,6 +30,7 @@
 #include "tests/query/test_consulta_apoio.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -48,8 +48,8 @@ Alvo Centro(QWidget* controle) { return {controle, controle->rect().center()}; }
 Alvo SetaAltitude(TFConsulta& j, QStyle::SubControl seta) {
   QStyleOptionSpinBox opcao;
   opcao.initFrom(j.spbAlt);
-  opcao.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
-                      QStyle::SC_SpinBoxEditField;
+  opcao.subControls =
+      QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
   opcao.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
   opcao.buttonSymbols = j.spbAlt->buttonSymbols();
   opcao.frame = j.spbAlt->hasFrame();
@@ -83,11 +83,11 @@ QWindow* JanelaDo(const Alvo& alvo) { return alvo.controle->window()->windowHand
   if (achado != nullptr && (achado == alvo.controle || alvo.controle->isAncestorOf(achado)))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << alvo.controle->objectName().toStdString() << " is covered at "
-         << NaJanela(alvo).x() << "," << NaJanela(alvo).y() << " by "
-         << (achado ? achado->metaObject()->className() + std::string(" ") +
-                          achado->objectName().toStdString()
-                    : std::string("nothing"));
+         << alvo.controle->objectName().toStdString() << " is covered at " << NaJanela(alvo).x() << ","
+         << NaJanela(alvo).y() << " by "
+         << (achado
+                 ? achado->metaObject()->className() + std::string(" ") + achado->objectName().toStdString()
+                 : std::string("nothing"));
 }
 
 void Clicar(const Alvo& alvo) {
@@ -198,8 +198,12 @@ TEST_P(CasosClique, APessoaVeOQueOControleFaz) {
 
 // A point of the fixture state other than entry 306's, in its east
 // municipality: 29°00'00" S, 50°30'00" W.
-constexpr const char* kLatLeste = "29\xB0" "00'00\"";
-constexpr const char* kLonLeste = "50\xB0" "30'00\"";
+constexpr const char* kLatLeste =
+    "29\xB0"
+    "00'00\"";
+constexpr const char* kLonLeste =
+    "50\xB0"
+    "30'00\"";
 
 void FocoEm(QWidget* esperado) { EXPECT_EQ(QApplication::focusWidget(), esperado); }
 
@@ -216,21 +220,33 @@ bool CursorCruz() {
 
 std::vector<CasoClique> Cliques() {
   auto centro = [](auto obter) {
-    return std::vector<std::function<Alvo(TFConsulta&)>>{
-        [obter](TFConsulta& j) { return Centro(obter(j)); }};
+    return std::vector<std::function<Alvo(TFConsulta&)>>{[obter](TFConsulta& j) { return Centro(obter(j)); }};
   };
   std::vector<CasoClique> casos{
-      {"Latitude", {}, centro([](TFConsulta& j) { return j.PrecLaAux; }), "",
+      {"Latitude",
+       {},
+       centro([](TFConsulta& j) { return j.PrecLaAux; }),
+       "",
        [](TFConsulta& j) { FocoEm(j.PrecLaAux); }},
-      {"Longitude", {}, centro([](TFConsulta& j) { return j.PrecLoAux; }), "",
+      {"Longitude",
+       {},
+       centro([](TFConsulta& j) { return j.PrecLoAux; }),
+       "",
        [](TFConsulta& j) { FocoEm(j.PrecLoAux); }},
-      {"Altitude", {}, centro([](TFConsulta& j) { return j.spbAlt; }), "",
+      {"Altitude",
+       {},
+       centro([](TFConsulta& j) { return j.spbAlt; }),
+       "",
        [](TFConsulta& j) { FocoEm(j.spbAlt); }},
-      {"AltitudeSetaAcima", [](TFConsulta& j) { j.spbAlt->setValue(100); },
-       {[](TFConsulta& j) { return SetaAltitude(j, QStyle::SC_SpinBoxUp); }}, "",
+      {"AltitudeSetaAcima",
+       [](TFConsulta& j) { j.spbAlt->setValue(100); },
+       {[](TFConsulta& j) { return SetaAltitude(j, QStyle::SC_SpinBoxUp); }},
+       "",
        [](TFConsulta& j) { EXPECT_EQ(j.spbAlt->value(), 101); }},
-      {"AltitudeSetaAbaixo", [](TFConsulta& j) { j.spbAlt->setValue(100); },
-       {[](TFConsulta& j) { return SetaAltitude(j, QStyle::SC_SpinBoxDown); }}, "",
+      {"AltitudeSetaAbaixo",
+       [](TFConsulta& j) { j.spbAlt->setValue(100); },
+       {[](TFConsulta& j) { return SetaAltitude(j, QStyle::SC_SpinBoxDown); }},
+       "",
        [](TFConsulta& j) { EXPECT_EQ(j.spbAlt->value(), 99); }},
       {"Calcular",
        [](TFConsulta& j) {
@@ -257,19 +273,30 @@ std::vector<CasoClique> Cliques() {
          EXPECT_EQ(j.Estado().Localidade(), DeQString(j.LBLocalidade->item(linha)->text()));
          FocoEm(j.LBLocalidade);
        }},
-      {"BotaoRelatorio", {}, centro([](TFConsulta& j) { return j.BtnRelat; }),
-       "FRelatorioErosividade", [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
-      {"BotaoFechar", {}, centro([](TFConsulta& j) { return j.BtnOk; }), "",
+      {"BotaoRelatorio",
+       {},
+       centro([](TFConsulta& j) { return j.BtnRelat; }),
+       "FRelatorioErosividade",
+       [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
+      {"BotaoFechar",
+       {},
+       centro([](TFConsulta& j) { return j.BtnOk; }),
+       "",
        [](TFConsulta& j) { EXPECT_FALSE(j.isVisible()); }},
-      {"MenuRelatorio", {},
+      {"MenuRelatorio",
+       {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
         [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.VerRelatorio); }},
-       "FRelatorioErosividade", [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
-      {"MenuGraficoMensal", {},
+       "FRelatorioErosividade",
+       [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
+      {"MenuGraficoMensal",
+       {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
         [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.GraficoMensal); }},
-       "FGraficoMensal", [](TFConsulta& j) { EXPECT_FALSE(j.MenuRelatorio->isVisible()); }},
-      {"MenuCopiarValores", [](TFConsulta&) { QApplication::clipboard()->clear(); },
+       "FGraficoMensal",
+       [](TFConsulta& j) { EXPECT_FALSE(j.MenuRelatorio->isVisible()); }},
+      {"MenuCopiarValores",
+       [](TFConsulta&) { QApplication::clipboard()->clear(); },
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
         [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.CopiarValores); }},
        "",
@@ -285,14 +312,18 @@ std::vector<CasoClique> Cliques() {
          EXPECT_TRUE(linhas[16].startsWith(QStringLiteral("Redes: "))) << linhas[16].toStdString();
          EXPECT_EQ(linhas[15].split('\t').value(3), j.PageControl1->Caixa(4 * 12 + 2)->text());
        }},
-      {"MenuExportarCsv", {},
+      {"MenuExportarCsv",
+       {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.Relatrio1); },
         [](TFConsulta& j) { return ItemMenu(j.MenuRelatorio, j.ExportarCsv); }},
-       kObjetoDialogoSalvar, [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
-      {"MenuAjudaSobre", {},
+       kObjetoDialogoSalvar,
+       [](TFConsulta& j) { EXPECT_TRUE(j.isVisible()); }},
+      {"MenuAjudaSobre",
+       {},
        {[](TFConsulta& j) { return ItemMenu(j.menuBar(), j.A->menuAction()); },
         [](TFConsulta& j) { return ItemMenu(j.A, j.Sobre1); }},
-       "FSobreErosividade", [](TFConsulta& j) { EXPECT_FALSE(j.A->isVisible()); }},
+       "FSobreErosividade",
+       [](TFConsulta& j) { EXPECT_FALSE(j.A->isVisible()); }},
       {"MapaNoCentro", [](TFConsulta& j) { Mover(Centro(j.Map1)); },
        centro([](TFConsulta& j) { return j.Map1; }), "",
        [](TFConsulta& j) {
@@ -330,7 +361,8 @@ std::vector<CasoClique> Cliques() {
        }},
       // The labels stand at the map's edges, outside the state there: a
       // pointer over them reaches the map, which resets the edits.
-      {"MapaSobORotuloDaLatitude", {},
+      {"MapaSobORotuloDaLatitude",
+       {},
        {[](TFConsulta& j) {
          EXPECT_TRUE(j.Mira->PanelLat->isVisible());
          const Alvo alvo{j.Map1, j.Map1->mapFrom(j.Panel3, j.Mira->PanelLat->geometry().center())};
@@ -339,32 +371,42 @@ std::vector<CasoClique> Cliques() {
        }},
        "",
        [](TFConsulta& j) {
-         EXPECT_EQ(Texto(j.PrecLaAux), "00\xB0" "00'00\"");
+         EXPECT_EQ(Texto(j.PrecLaAux),
+                   "00\xB0"
+                   "00'00\"");
          EXPECT_EQ(j.Estado().IndiceLocalidade(), kIndiceInicial);
        }},
-      {"MapaSobORotuloDaLongitude", {},
+      {"MapaSobORotuloDaLongitude",
+       {},
        {[](TFConsulta& j) {
          EXPECT_TRUE(j.Mira->PanelLon->isVisible());
          const Alvo alvo{j.Map1, j.Map1->mapFrom(j.Panel3, j.Mira->PanelLon->geometry().center())};
          Mover(alvo);
          return alvo;
        }},
-       "", [](TFConsulta& j) { EXPECT_EQ(Texto(j.PrecLoAux), "00\xB0" "00'00\""); }},
+       "",
+       [](TFConsulta& j) {
+         EXPECT_EQ(Texto(j.PrecLoAux),
+                   "00\xB0"
+                   "00'00\"");
+       }},
   };
-  const char* abas[] = {"Janeiro", "Fevereiro", "Marco",    "Abril",    "Maio",
-                        "Junho",   "Julho",     "Agosto",   "Setembro", "Outubro",
-                        "Novembro", "Dezembro", "Anual"};
+  const char* abas[] = {"Janeiro", "Fevereiro", "Marco",   "Abril",    "Maio",     "Junho", "Julho",
+                        "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
   for (int aba = 0; aba < 13; ++aba) {
     casos.push_back({abas[aba],
                      [aba](TFConsulta& j) { j.PageControl1->setCurrentIndex((aba + 1) % 13); },
-                     {[aba](TFConsulta& j) { return Aba(j, aba); }}, "",
+                     {[aba](TFConsulta& j) { return Aba(j, aba); }},
+                     "",
                      [aba](TFConsulta& j) { EXPECT_EQ(j.PageControl1->currentIndex(), aba); }});
   }
   // The four result boxes of the open tab take the focus too.
   const char* caixas[] = {"CaixaKeFoster", "CaixaKeWagner", "CaixaEiFoster", "CaixaEiWagner"};
   for (size_t slot = 0; slot < 4; ++slot) {
-    casos.push_back({caixas[slot], [](TFConsulta& j) { j.PrecLaAux->setFocus(); },
-                     {[slot](TFConsulta& j) { return Centro(j.PageControl1->Caixa(slot)); }}, "",
+    casos.push_back({caixas[slot],
+                     [](TFConsulta& j) { j.PrecLaAux->setFocus(); },
+                     {[slot](TFConsulta& j) { return Centro(j.PageControl1->Caixa(slot)); }},
+                     "",
                      [slot](TFConsulta& j) { FocoEm(j.PageControl1->Caixa(slot)); }});
   }
   return casos;
@@ -380,9 +422,10 @@ TEST(JanelaComoPessoa, NoControlCoversAnother) {
   JanelaDoUsuario usuario;
   usuario.Abrir();
   TFConsulta& j = *usuario.janela;
-  std::vector<QWidget*> controles{j.PrecLaAux, j.PrecLoAux, j.spbAlt, j.Calculalalo,
-                                  j.BtnRelat, j.LBLocalidade, j.BtnOk, j.Map1,
-                                  j.PageControl1->tabBar(), j.menuBar()};
+  std::vector<QWidget*> controles{j.PrecLaAux,   j.PrecLoAux, j.spbAlt,
+                                  j.Calculalalo, j.BtnRelat,  j.LBLocalidade,
+                                  j.BtnOk,       j.Map1,      j.PageControl1->tabBar(),
+                                  j.menuBar()};
   for (size_t slot = 0; slot < 4; ++slot) controles.push_back(j.PageControl1->Caixa(slot));
   for (QWidget* controle : controles) EXPECT_TRUE(SobOPonto(Centro(controle)));
   // Every pixel of the input group finds the group or one of its controls.
@@ -444,9 +487,7 @@ TEST_P(CasosTecla, APessoaVeOQueATeclaFaz) {
 std::vector<CasoTecla> Teclas() {
   const auto alt = Qt::AltModifier;
   auto foco = [](auto obter) {
-    return [obter](TFConsulta& j, const AjudaVista&) {
-      EXPECT_EQ(QApplication::focusWidget(), obter(j));
-    };
+    return [obter](TFConsulta& j, const AjudaVista&) { EXPECT_EQ(QApplication::focusWidget(), obter(j)); };
   };
   const char* relatorio = "FRelatorioErosividade";
   // The letter the label and the menu bar's "Ajuda" share: the label's.
@@ -458,20 +499,22 @@ std::vector<CasoTecla> Teclas() {
       {"AltU_Latitude", {}, {{Qt::Key_U, alt}}, foco([](TFConsulta& j) { return j.PrecLaAux; })},
       {"AltO_Longitude", {}, {{Qt::Key_O, alt}}, foco([](TFConsulta& j) { return j.PrecLoAux; })},
       {"AltA_Altitude", {}, {{Qt::Key_A, alt}}, naAltitude},
-      {"AltA_CadaVezAAltitude", {},
+      {"AltA_CadaVezAAltitude",
+       {},
        {{Qt::Key_A, alt}, {Qt::Key_Tab}, {Qt::Key_A, alt}, {Qt::Key_Tab}, {Qt::Key_A, alt}},
        naAltitude},
       // Alt alone takes the keys to the menu bar: right to "Ajuda", down
       // into it, S for "Sobre".
-      {"Alt_MenuAjudaPeloTeclado", {},
+      {"Alt_MenuAjudaPeloTeclado",
+       {},
        {{Qt::Key_Alt}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_S, Qt::NoModifier, "FSobreErosividade"}},
        [](TFConsulta& j, const AjudaVista&) { EXPECT_FALSE(j.A->isVisible()); }},
       // Down opens "Relatório", the first menu; G for "Gráfico mensal...".
-      {"Alt_MenuRelatorioPeloTeclado", {},
+      {"Alt_MenuRelatorioPeloTeclado",
+       {},
        {{Qt::Key_Alt}, {Qt::Key_Down}, {Qt::Key_G, Qt::NoModifier, "FGraficoMensal"}},
        [](TFConsulta& j, const AjudaVista&) { EXPECT_FALSE(j.MenuRelatorio->isVisible()); }},
-      {"AltM_Municipios", {}, {{Qt::Key_M, alt}},
-       foco([](TFConsulta& j) { return j.LBLocalidade; })},
+      {"AltM_Municipios", {}, {{Qt::Key_M, alt}}, foco([](TFConsulta& j) { return j.LBLocalidade; })},
       {"AltC_Calcular",
        [](TFConsulta& j) {
          j.PrecLaAux->DefinirTexto(kLatLeste);
@@ -483,18 +526,25 @@ std::vector<CasoTecla> Teclas() {
          EXPECT_TRUE(Esperar([&] { return j.Estado().LatitudeRelat() == kLatLeste; }));
          EXPECT_TRUE(j.LBLocalidade->selectedItems().isEmpty());
        }},
-      {"AltR_Relatorio", {}, {{Qt::Key_R, alt, relatorio}},
+      {"AltR_Relatorio",
+       {},
+       {{Qt::Key_R, alt, relatorio}},
        [](TFConsulta& j, const AjudaVista&) { EXPECT_TRUE(j.isVisible()); }},
-      {"AltR_CadaVezUmRelatorio", {},
+      {"AltR_CadaVezUmRelatorio",
+       {},
        {{Qt::Key_R, alt, relatorio}, {Qt::Key_R, alt, relatorio}, {Qt::Key_R, alt, relatorio}},
        [](TFConsulta& j, const AjudaVista&) { EXPECT_TRUE(j.isVisible()); }},
-      {"AltF_Fechar", {}, {{Qt::Key_F, alt}},
-       [](TFConsulta& j, const AjudaVista&) {
-         EXPECT_TRUE(Esperar([&] { return !j.isVisible(); }));
-       }},
-      {"F1_AjudaDoControle", [](TFConsulta& j) { return j.spbAlt; }, {{Qt::Key_F1}},
+      {"AltF_Fechar",
+       {},
+       {{Qt::Key_F, alt}},
+       [](TFConsulta& j, const AjudaVista&) { EXPECT_TRUE(Esperar([&] { return !j.isVisible(); })); }},
+      {"F1_AjudaDoControle",
+       [](TFConsulta& j) { return j.spbAlt; },
+       {{Qt::Key_F1}},
        [](TFConsulta&, const AjudaVista& ajuda) { EXPECT_EQ(ajuda.topicos, std::vector<int>{7}); }},
-      {"F1_NaCaixaDeResultadoNada", {}, {{Qt::Key_F1}},
+      {"F1_NaCaixaDeResultadoNada",
+       {},
+       {{Qt::Key_F1}},
        [](TFConsulta&, const AjudaVista& ajuda) { EXPECT_TRUE(ajuda.topicos.empty()); }},
       // Enter in a coordinate box computes what was typed; the window stays.
       {"Enter_NaLatitudeCalculaEFica",
@@ -522,8 +572,8 @@ TEST(JanelaComoPessoa, TabPercorreOsControlesEmOrdem) {
   usuario.Abrir();
   TFConsulta& j = *usuario.janela;
   EXPECT_EQ(QApplication::focusWidget(), j.PrecLaAux);
-  std::vector<QWidget*> esperada{j.PrecLoAux, j.spbAlt, j.Calculalalo, j.BtnRelat,
-                                 j.LBLocalidade, j.BtnOk, j.PageControl1->tabBar()};
+  std::vector<QWidget*> esperada{j.PrecLoAux,    j.spbAlt, j.Calculalalo,           j.BtnRelat,
+                                 j.LBLocalidade, j.BtnOk,  j.PageControl1->tabBar()};
   for (size_t slot = 0; slot < 4; ++slot) esperada.push_back(j.PageControl1->Caixa(slot));
   esperada.push_back(j.PrecLaAux);
   std::vector<QWidget*> vista;
@@ -545,12 +595,11 @@ TEST(JanelaComoPessoa, EscapeFechaORelatorioEASobre) {
   JanelaDoUsuario usuario;
   usuario.Abrir();
   TFConsulta& j = *usuario.janela;
-  const std::vector<std::function<void()>> abrir{
-      [&] { Clicar(Centro(j.BtnRelat)); },
-      [&] {
-        Clicar(ItemMenu(j.menuBar(), j.A->menuAction()));
-        Clicar(ItemMenu(j.A, j.Sobre1));
-      }};
+  const std::vector<std::function<void()>> abrir{[&] { Clicar(Centro(j.BtnRelat)); },
+                                                 [&] {
+                                                   Clicar(ItemMenu(j.menuBar(), j.A->menuAction()));
+                                                   Clicar(ItemMenu(j.A, j.Sobre1));
+                                                 }};
   for (const auto& acao : abrir) {
     QString aberta;
     bool fechou = false;

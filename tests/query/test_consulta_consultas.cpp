@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Queries by municipality and by typed coordinates, with their errors.
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "query/EditGiro.h"
-#include "query/EditMascara.h"
-#include "tests/support/FixtureMapa.h"
-#include "tests/support/FixturePastaDados.h"
+#include <gtest/gtest.h>
+
 #include "base/FormatoNumero.h"
 #include "location/Graus.h"
 #include "map_core/QuadroMapa.h"
-#include "texto_qt/TextoQt.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixturePastaDados.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
 
 namespace {
 
-constexpr const char* kZero = "00\xB0" "00'00\"";
+constexpr const char* kZero =
+    "00\xB0"
+    "00'00\"";
 
 std::string DMS(int g, int m, int s) {
   char texto[16];
@@ -53,10 +55,10 @@ class Consultas : public ::testing::Test {
     bool operator==(const Vista&) const = default;
   };
   Vista Vendo() const {
-    return {Texto(janela->PrecLaAux), Texto(janela->PrecLoAux), Texto(janela->Mira->PanelLat),
-            Texto(janela->Mira->PanelLon), TextoCaixa(*janela, 0), janela->spbAlt->value(),
-            janela->Mira->ExLeft(), janela->Mira->EyTop(), janela->Mira->Ex->pos(),
-            janela->Mira->Ey->pos(), janela->Mira->Ex->isVisible()};
+    return {Texto(janela->PrecLaAux),      Texto(janela->PrecLoAux),     Texto(janela->Mira->PanelLat),
+            Texto(janela->Mira->PanelLon), TextoCaixa(*janela, 0),       janela->spbAlt->value(),
+            janela->Mira->ExLeft(),        janela->Mira->EyTop(),        janela->Mira->Ex->pos(),
+            janela->Mira->Ey->pos(),       janela->Mira->Ex->isVisible()};
   }
 
   PastaTemporaria pasta;
@@ -84,12 +86,15 @@ TEST_F(Consultas, RegistroForaDoQuadroEhRecusadoENadaMuda) {
   const EstadoConsulta antes = janela->Estado();
   const Vista vistaAntes = Vendo();
   const auto registros = LocalidadesFixture();
-  struct Caso { int indice; std::string mensagem; };
-  for (const Caso& c : std::vector<Caso>{
-           {kIndiceLatitudeFora,
-            "  Latitude " + registros[kIndiceLatitudeFora].Latitude + " n\xE3o definida.  "},
-           {kIndiceLongitudeFora,
-            "  Longitude " + registros[kIndiceLongitudeFora].Longitude + " n\xE3o definida.  "}}) {
+  struct Caso {
+    int indice;
+    std::string mensagem;
+  };
+  for (const Caso& c :
+       std::vector<Caso>{{kIndiceLatitudeFora,
+                          "  Latitude " + registros[kIndiceLatitudeFora].Latitude + " n\xE3o definida.  "},
+                         {kIndiceLongitudeFora, "  Longitude " + registros[kIndiceLongitudeFora].Longitude +
+                                                    " n\xE3o definida.  "}}) {
     mensagens.lista.clear();
     janela->LBLocalidade->setCurrentRow(c.indice);
     ASSERT_EQ(mensagens.lista.size(), 1u);
@@ -132,8 +137,7 @@ TEST_F(Consultas, CoordenadasDigitadasMostradasComoDigitadasECalculadasNaFormaNo
   EXPECT_EQ(janela->MiraX(), LongitudeParaX(55.25));
 
   TabelaErosividade esperada;
-  CalcularErosividadeRede(DMS(29, 35, 0), DMS(55, 15, 0), 300, janela->Redes().Redes,
-                          TConsulta(), esperada);
+  CalcularErosividadeRede(DMS(29, 35, 0), DMS(55, 15, 0), 300, janela->Redes().Redes, TConsulta(), esperada);
   EXPECT_EQ(estado.Erosividade(), esperada);
   EXPECT_EQ(TextoCaixa(*janela, 2), FormatarNumero(esperada[2], 0, kSeparadoresBrasil));
 }

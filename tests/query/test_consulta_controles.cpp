@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own controls alone: the coordinate edit, the altitude box,
 // the results tabs and the crosshair.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -12,14 +10,16 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <gtest/gtest.h>
+
+#include "base/FormatoNumero.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/FonteJanela.h"
-#include "base/FormatoNumero.h"
 #include "query/MiraConsulta.h"
 #include "query/PainelResultados.h"
-#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -27,13 +27,24 @@ using namespace tormalis::teste;
 TEST(EditMascara, LeNoveCaracteresComBrancosNasPosicoesVazias) {
   EditMascara edit(nullptr);
   EXPECT_EQ(edit.Texto(), "  \xB0  '  \"");
-  struct Caso { std::string escrito, lido; };
+  struct Caso {
+    std::string escrito, lido;
+  };
   for (const Caso& c : std::vector<Caso>{
-           {"29\xB0" "35'00\"", "29\xB0" "35'00\""},
-           {"00\xB0" "00'00\"", "00\xB0" "00'00\""},
+           {"29\xB0"
+            "35'00\"",
+            "29\xB0"
+            "35'00\""},
+           {"00\xB0"
+            "00'00\"",
+            "00\xB0"
+            "00'00\""},
            {"29\xB0  '00\"", "29\xB0  '00\""},
            {"-1\xB0+2'03\"", "-1\xB0+2'03\""},
-           {"2a\xB0" "35'00\"", "2 \xB0" "35'00\""},
+           {"2a\xB0"
+            "35'00\"",
+            "2 \xB0"
+            "35'00\""},
        }) {
     edit.DefinirTexto(c.escrito);
     EXPECT_EQ(edit.Texto(), c.lido) << c.escrito;
@@ -76,7 +87,10 @@ TEST(EditGiro, SemFaixaPassoUmENaoInteiroLidoComoZero) {
   giro.show();
   giro.setFocus();
   QLineEdit* edit = giro.findChild<QLineEdit*>();
-  struct Caso { const char* digitado; int valor; };
+  struct Caso {
+    const char* digitado;
+    int valor;
+  };
   for (const Caso& c : std::vector<Caso>{{"-", 0}, {"12", 12}, {"+", 0}, {"1-2", 0}, {"", 0}}) {
     edit->selectAll();
     Digitar(edit, Qt::Key_Delete);
@@ -90,11 +104,10 @@ TEST(EditGiro, SemFaixaPassoUmENaoInteiroLidoComoZero) {
 
 TEST(PainelResultados, CadaPosicaoVaiParaSuaCaixaNaSuaAba) {
   PainelResultados painel(nullptr);
-  const char* abas[] = {"Janeiro", "Fevereiro", "Marco", "Abril", "Maio", "Junho", "Julho",
-                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro", "Anual"};
-  const char* titulos[] = {"Janeiro", "Fevereiro", "Mar\xE7o", "Abril", "Maio", "Junho",
-                           "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro",
-                           "Anual"};
+  const char* abas[] = {"Janeiro", "Fevereiro", "Marco",   "Abril",    "Maio",     "Junho", "Julho",
+                        "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Anual"};
+  const char* titulos[] = {"Janeiro", "Fevereiro", "Mar\xE7o", "Abril",    "Maio",     "Junho", "Julho",
+                           "Agosto",  "Setembro",  "Outubro",  "Novembro", "Dezembro", "Anual"};
   const int primeira[] = {1, 45, 41, 33, 29, 25, 21, 49, 17, 37, 13, 9, 5};
   ASSERT_EQ(painel.count(), 13);
   EXPECT_EQ(painel.currentIndex(), 0);
@@ -184,7 +197,11 @@ TEST(PainelResultados, OTrintaDeEi30EhSubscritoLegivelDoTitulo) {
 
 TEST(PainelResultados, FormataKeComDuasDecimaisEEiInteiro) {
   PainelResultados painel(nullptr);
-  struct Caso { double valor; const char* ke; const char* ei; };
+  struct Caso {
+    double valor;
+    const char* ke;
+    const char* ei;
+  };
   for (const Caso& c : std::vector<Caso>{{1234.567, "1.234,57", "1.235"},
                                          {98765.4, "98.765,40", "98.765"},
                                          {0.0, "0,00", "0"},
@@ -211,7 +228,10 @@ TEST(MiraConsulta, PoeLinhasERotulosAPartirDoPixel) {
   EXPECT_EQ(mira.ExLeft(), 4);
   EXPECT_EQ(mira.EyTop(), 4);
   // The record is pixel + (5, 8); the lines go through the map's pixel.
-  struct Caso { int x, y, exLeft, eyTop; QPoint lat, lon; };
+  struct Caso {
+    int x, y, exLeft, eyTop;
+    QPoint lat, lon;
+  };
   for (const Caso& c : std::vector<Caso>{
            {195, 200, 200, 208, {5, 203}, {200, 5}},
            {196, 200, 201, 208, {5, 203}, {141, 5}},

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person types or chooses stays until a query uses it, and the
 // window shows values only for a point it computed, naming its place.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +12,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "map/WidgetMapa.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/ListaLocalidades.h"
-#include "map/WidgetMapa.h"
 #include "tests/query/test_consulta_apoio.h"
 #include "tests/support/FixtureMapa.h"
 #include "tests/support/FixturePastaDados.h"
@@ -28,8 +28,12 @@ using namespace tormalis::teste;
 
 namespace {
 
-constexpr const char* kLatDigitada = "29\xB0" "00'00\"";
-constexpr const char* kLonDigitada = "50\xB0" "30'00\"";
+constexpr const char* kLatDigitada =
+    "29\xB0"
+    "00'00\"";
+constexpr const char* kLonDigitada =
+    "50\xB0"
+    "30'00\"";
 
 class Entradas : public ::testing::Test {
  protected:
@@ -124,21 +128,39 @@ TEST_P(CasosColar, ColarLeGrausOuRecusaComMensagem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CasosColar,
-    ::testing::Values(
-        // Decimal degrees, read as the command line reads them.
-        CasoColar{"GrausDecimaisNegativos", false, "-29.6833", "29\xB0" "40'59\""},
-        CasoColar{"GrausDecimaisComVirgula", true, "53,5", "53\xB0" "30'00\""},
-        // The program's own text, with its hemisphere.
-        CasoColar{"TextoDoProgramaComSul", false, "29\xC2\xB0" "41'12\" S", "29\xB0" "41'12\""},
-        CasoColar{"TextoDoProgramaComOeste", true, "53\xC2\xB0" "48'00\" O", "53\xB0" "48'00\""},
-        CasoColar{"OesteEmIngles", true, "53 48 00 W", "53\xB0" "48'00\""},
-        CasoColar{"SeisDigitos", false, "294112", "29\xB0" "41'12\""},
-        CasoColar{"TextoQualquerRecusado", false, "abc", nullptr},
-        CasoColar{"NorteRecusado", false, "29\xC2\xB0" "41'12\" N", nullptr},
-        CasoColar{"ForaDoEstadoRecusado", true, "-60.5", nullptr}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CasosColar,
+                         ::testing::Values(
+                             // Decimal degrees, read as the command line reads them.
+                             CasoColar{"GrausDecimaisNegativos", false, "-29.6833",
+                                       "29\xB0"
+                                       "40'59\""},
+                             CasoColar{"GrausDecimaisComVirgula", true, "53,5",
+                                       "53\xB0"
+                                       "30'00\""},
+                             // The program's own text, with its hemisphere.
+                             CasoColar{"TextoDoProgramaComSul", false,
+                                       "29\xC2\xB0"
+                                       "41'12\" S",
+                                       "29\xB0"
+                                       "41'12\""},
+                             CasoColar{"TextoDoProgramaComOeste", true,
+                                       "53\xC2\xB0"
+                                       "48'00\" O",
+                                       "53\xB0"
+                                       "48'00\""},
+                             CasoColar{"OesteEmIngles", true, "53 48 00 W",
+                                       "53\xB0"
+                                       "48'00\""},
+                             CasoColar{"SeisDigitos", false, "294112",
+                                       "29\xB0"
+                                       "41'12\""},
+                             CasoColar{"TextoQualquerRecusado", false, "abc", nullptr},
+                             CasoColar{"NorteRecusado", false,
+                                       "29\xC2\xB0"
+                                       "41'12\" N",
+                                       nullptr},
+                             CasoColar{"ForaDoEstadoRecusado", true, "-60.5", nullptr}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A number too large for the box is not taken for 0: refused with the
 // command line's message, the box still showing it, nothing computed.
@@ -152,8 +174,7 @@ TEST_F(Entradas, AltitudeGrandeDemaisEhRecusada) {
   janela->Calculalalo->setFocus();  // the box loses the focus, as on a click
   janela->Calculalalo->click();
   ASSERT_EQ(mensagens.lista.size(), 1u);
-  EXPECT_EQ(mensagens.lista[0].texto,
-            "Altitude inv\xE1lida: \"99999999999\" (metros, por exemplo 350).");
+  EXPECT_EQ(mensagens.lista[0].texto, "Altitude inv\xE1lida: \"99999999999\" (metros, por exemplo 350).");
   EXPECT_EQ(janela->spbAlt->text(), "99999999999");
   EXPECT_EQ(janela->Estado(), antes);
   // A value set by a query replaces it.
@@ -170,8 +191,7 @@ TEST_F(Entradas, TituloNomeiaOMunicipioDoPonto) {
   EXPECT_EQ(DeQString(janela->windowTitle()), std::string(kNomeLeste) + " \x96 Tormalis RS");
   MoverPonteiro(*janela, PixelDoPonto(kPontoFaixa));
   SoltarBotao(*janela, PixelDoPonto(kPontoFaixa));
-  EXPECT_EQ(DeQString(janela->windowTitle()),
-            "fora de qualquer munic\xEDpio \x96 Tormalis RS");
+  EXPECT_EQ(DeQString(janela->windowTitle()), "fora de qualquer munic\xEDpio \x96 Tormalis RS");
 }
 
 namespace {
@@ -224,8 +244,8 @@ class CasosBuscaNaLista : public ::testing::TestWithParam<CasoBusca> {};
 
 TEST_P(CasosBuscaNaLista, LetrasDigitadasIgnoramAcentosEMaiusculas) {
   ListaLocalidades lista(nullptr);
-  for (const char* nome : {"\xC1gua Santa", "Sananduva", "Santa Maria", "S\xE3o Borja",
-                           "S\xE3o Jos\xE9", "Sapiranga"})
+  for (const char* nome :
+       {"\xC1gua Santa", "Sananduva", "Santa Maria", "S\xE3o Borja", "S\xE3o Jos\xE9", "Sapiranga"})
     lista.addItem(ParaQString(nome));
   lista.setCurrentRow(0);
   lista.show();
@@ -239,13 +259,12 @@ TEST_P(CasosBuscaNaLista, LetrasDigitadasIgnoramAcentosEMaiusculas) {
   EXPECT_TRUE(lista.currentItem()->isSelected());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CasosBuscaNaLista,
-    ::testing::Values(CasoBusca{"SemAcento", "Sao Borja", "S\xC3\xA3o Borja"},
-                      CasoBusca{"Minusculas", "sao jose", "S\xC3\xA3o Jos\xC3\xA9"},
-                      CasoBusca{"Maiusculas", "SANTA", "Santa Maria"},
-                      CasoBusca{"ComAcento", "S\xC3\xA3o B", "S\xC3\xA3o Borja"},
-                      CasoBusca{"AcentoNaPrimeiraLetra", "agua", "\xC3\x81gua Santa"},
-                      CasoBusca{"Prefixo", "Sap", "Sapiranga"},
-                      CasoBusca{"NenhumNomeNaoMuda", "xyz", nullptr}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CasosBuscaNaLista,
+                         ::testing::Values(CasoBusca{"SemAcento", "Sao Borja", "S\xC3\xA3o Borja"},
+                                           CasoBusca{"Minusculas", "sao jose", "S\xC3\xA3o Jos\xC3\xA9"},
+                                           CasoBusca{"Maiusculas", "SANTA", "Santa Maria"},
+                                           CasoBusca{"ComAcento", "S\xC3\xA3o B", "S\xC3\xA3o Borja"},
+                                           CasoBusca{"AcentoNaPrimeiraLetra", "agua", "\xC3\x81gua Santa"},
+                                           CasoBusca{"Prefixo", "Sap", "Sapiranga"},
+                                           CasoBusca{"NenhumNomeNaoMuda", "xyz", nullptr}),
+                         [](const auto& info) { return std::string(info.param.nome); });

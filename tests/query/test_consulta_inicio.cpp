@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The query window's start-up on a data folder, its close and its keys.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -10,20 +8,22 @@
 #include <fstream>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "app/Ajuda.h"
-#include "query/EditGiro.h"
-#include "query/EditMascara.h"
-#include "tests/support/FixturePastaDados.h"
 #include "base/FormatoNumero.h"
 #include "location/Grade.h"
-#include "query/PainelResultados.h"
+#include "location/Graus.h"
+#include "map/WidgetMapa.h"
+#include "map_core/QuadroMapa.h"
 #include "model/IdentidadeRedes.h"
 #include "model/IncertezaRedes.h"
-#include "map/WidgetMapa.h"
-#include "location/Graus.h"
-#include "map_core/QuadroMapa.h"
-#include "texto_qt/TextoQt.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
+#include "query/PainelResultados.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixturePastaDados.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -96,16 +96,14 @@ TEST_F(Inicio, AbreComAEntrada306ConsultadaEMostrada) {
   EXPECT_EQ(Texto(janela->Mira->PanelLat), r.Latitude);
   EXPECT_EQ(Texto(janela->Mira->PanelLon), r.Longitude);
 
-  for (QWidget* entrada : {static_cast<QWidget*>(janela->Calculalalo),
-                           static_cast<QWidget*>(janela->BtnRelat),
-                           static_cast<QWidget*>(janela->LBLocalidade),
-                           static_cast<QWidget*>(janela->PrecLaAux),
-                           static_cast<QWidget*>(janela->PrecLoAux),
-                           static_cast<QWidget*>(janela->spbAlt)})
+  for (QWidget* entrada :
+       {static_cast<QWidget*>(janela->Calculalalo), static_cast<QWidget*>(janela->BtnRelat),
+        static_cast<QWidget*>(janela->LBLocalidade), static_cast<QWidget*>(janela->PrecLaAux),
+        static_cast<QWidget*>(janela->PrecLoAux), static_cast<QWidget*>(janela->spbAlt)})
     EXPECT_TRUE(entrada->isEnabled()) << entrada->objectName().toStdString();
   // The "Relatório" menu and each of its items, as the button.
-  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal,
-                        janela->CopiarValores, janela->ExportarCsv})
+  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal, janela->CopiarValores,
+                        janela->ExportarCsv})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -128,13 +126,12 @@ TEST_F(Inicio, SemAPastaDeDadosAsEntradasFicamDesabilitadasDepoisDeUmErro) {
   EXPECT_EQ(mensagens.lista[0].texto, "Erro ao abrir a pasta Dados.\n\nProcurada em:\n  " +
                                           (pasta.Caminho() / "Dados").lexically_normal().string() +
                                           " (ao lado do programa)");
-  for (QWidget* entrada : {static_cast<QWidget*>(janela->Calculalalo),
-                           static_cast<QWidget*>(janela->BtnRelat),
-                           static_cast<QWidget*>(janela->LBLocalidade),
-                           static_cast<QWidget*>(janela->spbAlt)})
+  for (QWidget* entrada :
+       {static_cast<QWidget*>(janela->Calculalalo), static_cast<QWidget*>(janela->BtnRelat),
+        static_cast<QWidget*>(janela->LBLocalidade), static_cast<QWidget*>(janela->spbAlt)})
     EXPECT_FALSE(entrada->isEnabled());
-  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal,
-                        janela->CopiarValores, janela->ExportarCsv})
+  for (QAction* item : {janela->Relatrio1, janela->VerRelatorio, janela->GraficoMensal, janela->CopiarValores,
+                        janela->ExportarCsv})
     EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(janela->Map1->isEnabled());
   EXPECT_TRUE(janela->BtnOk->isEnabled());
@@ -152,12 +149,13 @@ TEST_F(Inicio, ArquivoDeLocalidadesAusenteEhAvisadoEAListaFicaVazia) {
   std::filesystem::remove(pasta.Caminho() / "Dados" / "ERRS.bin");
   auto janela = AbrirJanela(pasta);
   ASSERT_EQ(mensagens.lista.size(), 1u);
-  EXPECT_EQ(mensagens.lista[0].texto,
-            "   O arquivo " + pasta.Texto() + "Dados/ERRS.bin n\xE3o existe.   ");
+  EXPECT_EQ(mensagens.lista[0].texto, "   O arquivo " + pasta.Texto() + "Dados/ERRS.bin n\xE3o existe.   ");
   EXPECT_EQ(janela->LBLocalidade->count(), 0);
   EXPECT_TRUE(janela->LBLocalidade->isEnabled());
   EXPECT_EQ(TextoCaixa(*janela, 0), "");
-  EXPECT_EQ(Texto(janela->PrecLaAux), "00\xB0" "00'00\"");
+  EXPECT_EQ(Texto(janela->PrecLaAux),
+            "00\xB0"
+            "00'00\"");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -203,17 +201,15 @@ TEST_F(Inicio, CargaIncompletaMostradaUmaVezNumAvisoENadaEhCalculado) {
     EXPECT_NE(mensagens.lista[0].texto.find(arquivo), std::string::npos) << mensagens.lista[0].texto;
     EXPECT_EQ(mensagens.lista[0].texto.find("grade de altitudes"), std::string::npos);
     for (QWidget* parte : std::initializer_list<QWidget*>{janela->Mira->Ex, janela->Mira->Ey,
-                                                          janela->Mira->PanelLat,
-                                                          janela->Mira->PanelLon})
+                                                          janela->Mira->PanelLat, janela->Mira->PanelLon})
       EXPECT_TRUE(parte->isHidden()) << parte->objectName().toStdString();
     EXPECT_EQ(TextoCaixa(*janela, 0), "");
-    for (QWidget* entrada : {static_cast<QWidget*>(janela->Calculalalo),
-                             static_cast<QWidget*>(janela->BtnRelat),
-                             static_cast<QWidget*>(janela->LBLocalidade),
-                             static_cast<QWidget*>(janela->Map1)})
+    for (QWidget* entrada :
+         {static_cast<QWidget*>(janela->Calculalalo), static_cast<QWidget*>(janela->BtnRelat),
+          static_cast<QWidget*>(janela->LBLocalidade), static_cast<QWidget*>(janela->Map1)})
       EXPECT_FALSE(entrada->isEnabled()) << entrada->objectName().toStdString();
-    for (QAction* item : {janela->VerRelatorio, janela->GraficoMensal, janela->CopiarValores,
-                          janela->ExportarCsv})
+    for (QAction* item :
+         {janela->VerRelatorio, janela->GraficoMensal, janela->CopiarValores, janela->ExportarCsv})
       EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_EQ(janela->windowTitle(), "Tormalis RS");
   }
@@ -231,7 +227,9 @@ TEST_F(Inicio, FecharGuardaAEntradaEscolhidaEFecha) {
 TEST_F(Inicio, EnterNumBotaoApertaEsseBotao) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
-  janela->PrecLaAux->DefinirTexto("00\xB0" "00'00\"");
+  janela->PrecLaAux->DefinirTexto(
+      "00\xB0"
+      "00'00\"");
   Digitar(janela->Calculalalo, Qt::Key_Return);
   ASSERT_EQ(mensagens.lista.size(), 1u) << "Calcular ran";
   EXPECT_TRUE(janela->isVisible());
@@ -250,7 +248,12 @@ class CasosEnter : public Inicio, public ::testing::WithParamInterface<CasoEnter
 TEST_P(CasosEnter, CalculaNaEntradaOuFechaForaDela) {
   CriarPastaDadosFixture(pasta.Caminho());
   auto janela = AbrirJanela(pasta);
-  const std::string latitude = "29\xB0" "00'00\"", longitude = "50\xB0" "30'00\"";
+  const std::string latitude =
+                        "29\xB0"
+                        "00'00\"",
+                    longitude =
+                        "50\xB0"
+                        "30'00\"";
   janela->PrecLaAux->DefinirTexto(latitude);
   janela->PrecLoAux->DefinirTexto(longitude);
   janela->spbAlt->setValue(120);
@@ -277,14 +280,13 @@ TEST_P(CasosEnter, CalculaNaEntradaOuFechaForaDela) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CasosEnter,
-    ::testing::Values(
-        CasoEnter{"Latitude", [](TFConsulta& j) -> QWidget* { return j.PrecLaAux; }, false},
-        CasoEnter{"Longitude", [](TFConsulta& j) -> QWidget* { return j.PrecLoAux; }, false},
-        CasoEnter{"Altitude", [](TFConsulta& j) -> QWidget* { return j.spbAlt; }, false},
-        CasoEnter{"ListaDeMunicipios",
-                  [](TFConsulta& j) -> QWidget* { return j.LBLocalidade; }, false},
-        CasoEnter{"CaixaDeResultadoFecha",
-                  [](TFConsulta& j) -> QWidget* { return j.PageControl1->Caixa(0); }, true}),
+    ::testing::Values(CasoEnter{"Latitude", [](TFConsulta& j) -> QWidget* { return j.PrecLaAux; }, false},
+                      CasoEnter{"Longitude", [](TFConsulta& j) -> QWidget* { return j.PrecLoAux; }, false},
+                      CasoEnter{"Altitude", [](TFConsulta& j) -> QWidget* { return j.spbAlt; }, false},
+                      CasoEnter{"ListaDeMunicipios", [](TFConsulta& j) -> QWidget* { return j.LBLocalidade; },
+                                false},
+                      CasoEnter{"CaixaDeResultadoFecha",
+                                [](TFConsulta& j) -> QWidget* { return j.PageControl1->Caixa(0); }, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Inicio, F1PedeAAjudaDoControleComFocoOuDeSeusPais) {
@@ -293,8 +295,7 @@ TEST_F(Inicio, F1PedeAAjudaDoControleComFocoOuDeSeusPais) {
   auto ajuda = std::make_shared<AjudaVista>();
   janela->DefinirAjuda(ajuda);
   janela->activateWindow();
-  for (QWidget* foco : {static_cast<QWidget*>(janela->LBLocalidade),
-                        static_cast<QWidget*>(janela->spbAlt),
+  for (QWidget* foco : {static_cast<QWidget*>(janela->LBLocalidade), static_cast<QWidget*>(janela->spbAlt),
                         static_cast<QWidget*>(janela->PageControl1->Caixa(0))}) {
     foco->setFocus();
     Digitar(foco, Qt::Key_F1);
@@ -313,9 +314,7 @@ TEST_F(Inicio, CadaAbaMostraAFaixaDosSeusValores) {
   inc.nivel = 80;
   inc.metodo = "teste";
   for (FaixaRazao& f : inc.faixas) f = {0.5, 2.0, 8};
-  {
-    std::ofstream(dados + kArquivoIncertezaRedes, std::ios::binary) << TextoIncertezaRedes(inc);
-  }
+  { std::ofstream(dados + kArquivoIncertezaRedes, std::ios::binary) << TextoIncertezaRedes(inc); }
   auto janela = AbrirJanela(pasta);
   const TabelaErosividade& t = janela->Estado().Erosividade();
   const PainelResultados& painel = *janela->PageControl1;

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The query window as created: controls, captions, states, menu, keys.
-#include <gtest/gtest.h>
-
 #include <QAction>
-#include <algorithm>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,14 +10,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
+#include <gtest/gtest.h>
+
+#include "map/WidgetMapa.h"
 #include "query/Consulta.h"
 #include "query/EditGiro.h"
 #include "query/EditMascara.h"
 #include "query/PainelResultados.h"
-#include "texto_qt/TextoQt.h"
-#include "map/WidgetMapa.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
@@ -89,8 +89,7 @@ TEST_F(ConsultaCriada, ControlesNoLugarComSeusTitulosEEstados) {
 TEST_F(ConsultaCriada, PaisPoemAMiraSobreOMapaEAsEntradasNoSeuGrupo) {
   QWidget* cliente = janela.centralWidget();
   EXPECT_EQ(cliente->size(), QSize(746, 553));
-  for (const char* nome : {"GroupBox2", "BtnRelat", "Panel4", "BtnOk", "Panel3", "Ex", "Ey",
-                           "PageControl1"})
+  for (const char* nome : {"GroupBox2", "BtnRelat", "Panel4", "BtnOk", "Panel3", "Ex", "Ey", "PageControl1"})
     EXPECT_EQ(Controle(nome)->parentWidget(), cliente) << nome;
   for (const char* nome : {"PrecLaAux", "PrecLoAux", "spbAlt", "Calculalalo"})
     EXPECT_EQ(Controle(nome)->parentWidget(), janela.GroupBox2) << nome;
@@ -131,9 +130,9 @@ TEST_F(ConsultaCriada, RotulosLevamAsEntradasEEntradasTemSuasDicas) {
 }
 
 TEST_F(ConsultaCriada, OrdemDoTabPassaPelasEntradasBotoesELista) {
-  const std::vector<QWidget*> ordem{janela.PrecLaAux, janela.PrecLoAux, janela.spbAlt,
-                                    janela.Calculalalo, janela.BtnRelat, janela.LBLocalidade,
-                                    janela.BtnOk, janela.PageControl1};
+  const std::vector<QWidget*> ordem{janela.PrecLaAux,   janela.PrecLoAux,   janela.spbAlt,
+                                    janela.Calculalalo, janela.BtnRelat,    janela.LBLocalidade,
+                                    janela.BtnOk,       janela.PageControl1};
   // The focus chain also holds labels and the controls' inner widgets.
   std::vector<QWidget*> vistos;
   QWidget* w = ordem.front();
@@ -148,7 +147,8 @@ TEST_F(ConsultaCriada, ContextoDeAjudaSeteOndeAJanelaODa) {
   for (QWidget* controle : std::initializer_list<QWidget*>{
            janela.GroupBox2, janela.PrecLaAux, janela.PrecLoAux, janela.Panel4, janela.Panel3,
            janela.LBLocalidade, janela.Calculalalo, janela.BtnOk, janela.BtnRelat})
-    EXPECT_EQ(controle->property(kPropriedadeContextoAjuda).toInt(), 7) << controle->objectName().toStdString();
+    EXPECT_EQ(controle->property(kPropriedadeContextoAjuda).toInt(), 7)
+        << controle->objectName().toStdString();
   EXPECT_FALSE(janela.PageControl1->property(kPropriedadeContextoAjuda).isValid());
 }
 
@@ -167,11 +167,12 @@ TEST_F(ConsultaCriada, MenuMostraORelatorioDesabilitadoETresItensDeAjuda) {
     if (item->isVisible()) visiveis << item->text();
   }
   EXPECT_EQ(visiveis, QStringList({"&Vantro na web", "&Quelma na web", "&Sobre"}));
-  EXPECT_EQ(todos, QStringList({"Contedo1", "ObterAjudaSobre", "ObterAjudaSobre1", "Vantro",
-                                "Quelma", "N3", "Sobre1"}));
+  EXPECT_EQ(todos, QStringList({"Contedo1", "ObterAjudaSobre", "ObterAjudaSobre1", "Vantro", "Quelma", "N3",
+                                "Sobre1"}));
   EXPECT_TRUE(janela.ObterAjudaSobre1->isSeparator());
   EXPECT_TRUE(janela.N3->isSeparator());
-  EXPECT_EQ(janela.Contedo1->text(), ParaQString("&Conte\xFA" "do"));
+  EXPECT_EQ(janela.Contedo1->text(), ParaQString("&Conte\xFA"
+                                                 "do"));
 }
 
 TEST_F(ConsultaCriada, FecharEhOBotaoPadrao) {
@@ -225,17 +226,12 @@ TEST_P(RotulosCabem, TextoESublinhadoCabemNaCaixa) {
   EXPECT_LE(medida.height(), caixa.height());
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, RotulosCabem,
-                         ::testing::Values(CasoRotulo{"Label18", nullptr},
-                                           CasoRotulo{"Label17", nullptr},
-                                           CasoRotulo{"Label2", nullptr},
-                                           CasoRotulo{"LLocalidades", nullptr},
-                                           CasoRotulo{"Label18", "Liberation Sans"},
-                                           CasoRotulo{"Label17", "Liberation Sans"},
-                                           CasoRotulo{"Label2", "Liberation Sans"},
-                                           CasoRotulo{"LLocalidades", "Liberation Sans"},
-                                           CasoRotulo{"Label18", "DejaVu Sans"},
-                                           CasoRotulo{"Label17", "DejaVu Sans"},
-                                           CasoRotulo{"Label2", "DejaVu Sans"},
-                                           CasoRotulo{"LLocalidades", "DejaVu Sans"}),
-                         NomeCasoRotulo);
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RotulosCabem,
+    ::testing::Values(CasoRotulo{"Label18", nullptr}, CasoRotulo{"Label17", nullptr},
+                      CasoRotulo{"Label2", nullptr}, CasoRotulo{"LLocalidades", nullptr},
+                      CasoRotulo{"Label18", "Liberation Sans"}, CasoRotulo{"Label17", "Liberation Sans"},
+                      CasoRotulo{"Label2", "Liberation Sans"}, CasoRotulo{"LLocalidades", "Liberation Sans"},
+                      CasoRotulo{"Label18", "DejaVu Sans"}, CasoRotulo{"Label17", "DejaVu Sans"},
+                      CasoRotulo{"Label2", "DejaVu Sans"}, CasoRotulo{"LLocalidades", "DejaVu Sans"}),
+    NomeCasoRotulo);

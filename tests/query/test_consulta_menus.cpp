@@ -1,30 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report button and menu item, the about box and the hidden help items.
-#include <gtest/gtest.h>
-
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "app/Ajuda.h"
-#include "query/EditMascara.h"
-#include "tests/support/FixturePastaDados.h"
-#include "map_core/Mapa.h"
 #include "app/Sobre.h"
+#include "map_core/Mapa.h"
+#include "query/EditMascara.h"
 #include "report/TFRelatorioErosividade.h"
-#include "texto_qt/TextoQt.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixturePastaDados.h"
+#include "texto_qt/TextoQt.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
 
 namespace {
-
 
 class AjudaVista : public ServicoAjuda {
  public:
@@ -72,22 +71,26 @@ TEST_F(Menus, ORelatorioMostraAConsultaAtualEDeixaOMapaComoEstava) {
 
 TEST_F(Menus, NaVoltaDeUmaJanelaModalNadaEhPreparadoDeNovo) {
   janela->LBLocalidade->setCurrentRow(5);
-  janela->PrecLaAux->DefinirTexto("31\xB0" "00'00\"");
+  janela->PrecLaAux->DefinirTexto(
+      "31\xB0"
+      "00'00\"");
   const EstadoConsulta estado = janela->Estado();
   const QString caixa = janela->findChild<QLineEdit*>("Edit5")->text();
   EXPECT_TRUE(ComJanelaModal([&] { janela->BtnRelat->click(); }, [](QWidget*) {}));
   EXPECT_TRUE(ComJanelaModal([&] { janela->Sobre1->trigger(); }, [](QWidget*) {}));
   QApplication::processEvents();
   EXPECT_EQ(janela->LBLocalidade->currentRow(), 5);
-  EXPECT_EQ(Texto(janela->PrecLaAux), "31\xB0" "00'00\"");
+  EXPECT_EQ(Texto(janela->PrecLaAux),
+            "31\xB0"
+            "00'00\"");
   EXPECT_EQ(janela->Estado(), estado);
   EXPECT_EQ(janela->findChild<QLineEdit*>("Edit5")->text(), caixa);
 }
 
 TEST_F(Menus, SobreMostraACaixaSobre) {
-  EXPECT_TRUE(ComJanelaModal([&] { janela->Sobre1->trigger(); }, [](QWidget* modal) {
-    EXPECT_NE(dynamic_cast<TFSobreErosividade*>(modal), nullptr);
-  }));
+  EXPECT_TRUE(
+      ComJanelaModal([&] { janela->Sobre1->trigger(); },
+                     [](QWidget* modal) { EXPECT_NE(dynamic_cast<TFSobreErosividade*>(modal), nullptr); }));
 }
 
 TEST_F(Menus, OsItensOcultosDeAjudaPedemAAjuda) {

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking the pointer over the map and picking a point with a release.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
 
-#include "query/EditGiro.h"
-#include "query/EditMascara.h"
-#include "tests/support/FixtureMapa.h"
-#include "tests/support/FixturePastaDados.h"
+#include <gtest/gtest.h>
+
 #include "base/FormatoNumero.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
+#include "map/WidgetMapa.h"
 #include "map_core/Mapa.h"
 #include "map_core/QuadroMapa.h"
-#include "map/WidgetMapa.h"
+#include "query/EditGiro.h"
+#include "query/EditMascara.h"
 #include "tests/query/test_consulta_apoio.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/FixturePastaDados.h"
 
 using namespace tormalis;
 using namespace tormalis::teste;
 
 namespace {
 
-constexpr const char* kZero = "00\xB0" "00'00\"";
+constexpr const char* kZero =
+    "00\xB0"
+    "00'00\"";
 
 class Ponteiro : public ::testing::Test {
  protected:
@@ -49,14 +51,13 @@ class Ponteiro : public ::testing::Test {
   }
   int32_t AltitudeSob(QPoint pixel) const {
     const PontoMapa p = Ponto(pixel);
-    return AltitudeGrade(janela->Redes().GradeAltitude, LinhaGrade(p.Latitude),
-                         ColunaGrade(p.Longitude));
+    return AltitudeGrade(janela->Redes().GradeAltitude, LinhaGrade(p.Latitude), ColunaGrade(p.Longitude));
   }
   TabelaErosividade TabelaEm(QPoint pixel) const {
     const PontoMapa p = Ponto(pixel);
     TabelaErosividade tabela;
-    CalcularErosividadeRede(GrausParaDMS(p.Latitude), GrausParaDMS(p.Longitude),
-                            AltitudeSob(pixel), janela->Redes().Redes, TConsulta(), tabela);
+    CalcularErosividadeRede(GrausParaDMS(p.Latitude), GrausParaDMS(p.Longitude), AltitudeSob(pixel),
+                            janela->Redes().Redes, TConsulta(), tabela);
     return tabela;
   }
 

@@ -2,8 +2,6 @@
 // The values out of the window through the "Relatório" menu: the chart
 // window with its copy and save buttons, and the CSV export, each through
 // the dialogs a person meets.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,12 +12,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include "base/Cp1252.h"
 #include "grafico/GeometriaGrafico.h"
 #include "grafico/PinturaGrafico.h"
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
 #include "model/Bandas.h"
-#include "base/Cp1252.h"
 #include "model/IdentidadeRedes.h"
 #include "query/DialogoSalvar.h"
 #include "query/EditMascara.h"
@@ -64,39 +64,43 @@ class Saidas : public ::testing::Test {
 
 TEST_F(Saidas, GraficoDaConsultaCopiadoESalvo) {
   const std::string arquivo = (destino.Caminho() / "figura").string();
-  EXPECT_TRUE(ComJanelaModal([&] { janela->GraficoMensal->trigger(); }, [&](QWidget* modal) {
-    auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
-    ASSERT_NE(grafico, nullptr);
-    EXPECT_EQ(grafico->Dados().tabela, janela->Estado().Erosividade());
-    EXPECT_EQ(grafico->Dados().local, janela->Estado().Localidade());
-    EXPECT_EQ(grafico->Dados().latitude, janela->Estado().LatitudeRelat());
-    EXPECT_TRUE(grafico->windowTitle().endsWith(QString::fromLatin1(janela->Estado().Localidade().c_str())));
+  EXPECT_TRUE(ComJanelaModal(
+      [&] { janela->GraficoMensal->trigger(); },
+      [&](QWidget* modal) {
+        auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
+        ASSERT_NE(grafico, nullptr);
+        EXPECT_EQ(grafico->Dados().tabela, janela->Estado().Erosividade());
+        EXPECT_EQ(grafico->Dados().local, janela->Estado().Localidade());
+        EXPECT_EQ(grafico->Dados().latitude, janela->Estado().LatitudeRelat());
+        EXPECT_TRUE(
+            grafico->windowTitle().endsWith(QString::fromLatin1(janela->Estado().Localidade().c_str())));
 
-    QApplication::clipboard()->clear();
-    QTest::mouseClick(grafico->BtnCopiar, Qt::LeftButton);
-    const QMimeData* copiado = QApplication::clipboard()->mimeData();
-    EXPECT_EQ(qvariant_cast<QImage>(copiado->imageData()).size(), QSize(1000, 780));
-    EXPECT_TRUE(copiado->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(grafico->BtnCopiar, Qt::LeftButton);
+        const QMimeData* copiado = QApplication::clipboard()->mimeData();
+        EXPECT_EQ(qvariant_cast<QImage>(copiado->imageData()).size(), QSize(1000, 780));
+        EXPECT_TRUE(copiado->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
 
-    // No extension typed: the filter's, PNG; the same bytes as the tool's.
-    EXPECT_TRUE(SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); }, arquivo));
-    EXPECT_EQ(LerArquivoInteiro(arquivo + ".png"),
-              BytesGrafico(MontarGrafico(grafico->Dados()), FormatoGrafico::Png));
-    // An extension typed chooses the format.
-    EXPECT_TRUE(SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); },
-                           arquivo + ".pdf"));
-    EXPECT_EQ(LerArquivoInteiro(arquivo + ".pdf").rfind("%PDF-", 0), 0u);
-  }));
+        // No extension typed: the filter's, PNG; the same bytes as the tool's.
+        EXPECT_TRUE(SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); }, arquivo));
+        EXPECT_EQ(LerArquivoInteiro(arquivo + ".png"),
+                  BytesGrafico(MontarGrafico(grafico->Dados()), FormatoGrafico::Png));
+        // An extension typed chooses the format.
+        EXPECT_TRUE(
+            SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); }, arquivo + ".pdf"));
+        EXPECT_EQ(LerArquivoInteiro(arquivo + ".pdf").rfind("%PDF-", 0), 0u);
+      }));
   EXPECT_TRUE(mensagens.lista.empty());
 }
 
 TEST_F(Saidas, SalvarComNomeSemFormatoConhecidoAvisaENaoGrava) {
-  EXPECT_TRUE(ComJanelaModal([&] { janela->GraficoMensal->trigger(); }, [&](QWidget* modal) {
-    auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
-    ASSERT_NE(grafico, nullptr);
-    SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); },
-               (destino.Caminho() / "figura.jpg").string());
-  }));
+  EXPECT_TRUE(ComJanelaModal([&] { janela->GraficoMensal->trigger(); },
+                             [&](QWidget* modal) {
+                               auto* grafico = dynamic_cast<TFGraficoMensal*>(modal);
+                               ASSERT_NE(grafico, nullptr);
+                               SalvarComo([&] { QTest::mouseClick(grafico->BtnSalvar, Qt::LeftButton); },
+                                          (destino.Caminho() / "figura.jpg").string());
+                             }));
   ASSERT_EQ(mensagens.lista.size(), 1u);
   EXPECT_EQ(mensagens.lista[0].tipo, Mensagem::Tipo::Erro);
   EXPECT_NE(mensagens.lista[0].texto.find(".png, .svg ou .pdf"), std::string::npos);
@@ -117,15 +121,16 @@ TEST_F(Saidas, CsvExportadoComTodosOsDigitosEmFormaDePlanilha) {
   const TabelaErosividade& tabela = janela->Estado().Erosividade();
   for (int periodo = 0; periodo < 13; ++periodo)
     for (int q = 0; q < 4; ++q) {
-      std::string numero = registros[static_cast<std::size_t>(periodo) + 1].campos.at(
-          static_cast<std::size_t>(q) + 1);
+      std::string numero =
+          registros[static_cast<std::size_t>(periodo) + 1].campos.at(static_cast<std::size_t>(q) + 1);
       for (char& c : numero)
         if (c == ',') c = '.';
       EXPECT_EQ(std::stod(numero), tabela[static_cast<std::size_t>(IndiceBanda(periodo, q))]);
     }
   // The provenance, then the place, as the command line's file has them.
   const EstadoConsulta& estado = janela->Estado();
-  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10), ColunasProveniencia());
+  EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 6, registros[0].campos.begin() + 10),
+            ColunasProveniencia());
   EXPECT_EQ(LinhaCsv(registros[0].campos.begin() + 10, registros[0].campos.end()), ColunasLugarCsv());
   for (std::size_t i = 1; i < registros.size(); ++i) {
     const LinhaCsv& campos = registros[i].campos;
@@ -151,11 +156,11 @@ TEST_F(Saidas, ValoresCopiadosNomeiamOLugarEAsRedes) {
   const EstadoConsulta& estado = janela->Estado();
   EXPECT_TRUE(copiados->text().toStdString().starts_with(
       Cp1252ParaUtf8(estado.Localidade()) + ", " + Cp1252ParaUtf8(estado.LatitudeRelat()) + " S, " +
-      Cp1252ParaUtf8(estado.LongitudeRelat()) + " O, " + std::to_string(estado.AltitudeM()) +
-      " m\n\n"))
+      Cp1252ParaUtf8(estado.LongitudeRelat()) + " O, " + std::to_string(estado.AltitudeM()) + " m\n\n"))
       << copiados->text().toStdString();
   const std::string linha = Cp1252ParaUtf8(LinhaProveniencia(ProvenienciaDaPasta(pasta.Texto() + "Dados/")));
-  EXPECT_TRUE(copiados->text().toStdString().ends_with("\n" + linha + "\n")) << copiados->text().toStdString();
+  EXPECT_TRUE(copiados->text().toStdString().ends_with("\n" + linha + "\n"))
+      << copiados->text().toStdString();
   EXPECT_NE(linha.find(SomaRedes(pasta.Texto() + "Dados/").substr(0, 12)), std::string::npos);
   EXPECT_NE(copiados->html().indexOf(QStringLiteral("Tormalis RS")), -1);
 }
@@ -168,17 +173,22 @@ TEST_F(Saidas, DesistirDoDialogoNadaGrava) {
 
 // A point in no municipality: its file is offered under its coordinates.
 TEST_F(Saidas, ExportarForaDeMunicipioOfereceAsCoordenadasComoNome) {
-  janela->PrecLaAux->DefinirTexto("30\xB0" "00'00\"");
-  janela->PrecLoAux->DefinirTexto("53\xB0" "00'00\"");
+  janela->PrecLaAux->DefinirTexto(
+      "30\xB0"
+      "00'00\"");
+  janela->PrecLoAux->DefinirTexto(
+      "53\xB0"
+      "00'00\"");
   janela->Calculalalo->click();
   ASSERT_TRUE(mensagens.lista.empty());
   ASSERT_EQ(janela->Estado().Localidade(), "");
   QString oferecido;
-  EXPECT_TRUE(ComJanelaModal([&] { janela->ExportarCsv->trigger(); }, [&](QWidget* modal) {
-    auto* campo = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(campo, nullptr);
-    oferecido = campo->text();
-  }));
+  EXPECT_TRUE(ComJanelaModal([&] { janela->ExportarCsv->trigger(); },
+                             [&](QWidget* modal) {
+                               auto* campo = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                               ASSERT_NE(campo, nullptr);
+                               oferecido = campo->text();
+                             }));
   EXPECT_EQ(oferecido.toStdString(), "Erosividade - 30 00 00 S 53 00 00 O.csv");
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "query_core/BuscaMunicipio.h"
 #include "tests/support/PastaTemporaria.h"
@@ -16,14 +16,18 @@ TEST(ChaveNome, SemCaixaAcentosEspacosNemPontuacao) {
   EXPECT_EQ(ChaveNome("\xC1GUA SANTA"), "aguasanta");
   EXPECT_EQ(ChaveNome("S\xE3o Jos\xE9 do Norte"), "saojosedonorte");
   EXPECT_EQ(ChaveNome("Chu\xED"), "chui");
-  EXPECT_EQ(ChaveNome("Cap\xE3o da Can\xF4" "a"), "capaodacanoa");
+  EXPECT_EQ(ChaveNome("Cap\xE3o da Can\xF4"
+                      "a"),
+            "capaodacanoa");
 }
 
 class Busca : public testing::Test {
  protected:
   void SetUp() override {
     const std::string arquivo = pasta_.Texto() + "ERRS.bin";
-    const char* lat = "29\xB0" "00'00\"";
+    const char* lat =
+        "29\xB0"
+        "00'00\"";
     EscreverArquivoLocalidades(arquivo, {{"Santa Maria", lat, lat},
                                          {"Santa Maria do Herval", lat, lat},
                                          {"Santa Rosa", lat, lat},
@@ -50,9 +54,14 @@ TEST_F(Busca, NomeIgualOuComecoUnico) {
   struct {
     const char* nome;
     int indice;
-  } casos[] = {{"Santa Maria", 0},        {"SANTA MARIA", 0},    {"santa maria do herval", 1},
-               {"sao jose do norte", 3},  {"Sao-Jose do Norte", 3}, {"porto", 4},
-               {"Pel", 5},                {"Santa R", 2}};
+  } casos[] = {{"Santa Maria", 0},
+               {"SANTA MARIA", 0},
+               {"santa maria do herval", 1},
+               {"sao jose do norte", 3},
+               {"Sao-Jose do Norte", 3},
+               {"porto", 4},
+               {"Pel", 5},
+               {"Santa R", 2}};
   for (const auto& c : casos) EXPECT_EQ(ProcurarMunicipio(bd_, c.nome), c.indice) << c.nome;
 }
 
@@ -65,7 +74,10 @@ TEST_F(Busca, AmbiguoListaOsCandidatos) {
 TEST_F(Busca, DesconhecidoListaOsMaisProximos) {
   const std::string mensagem = Mensagem("Pelotaz");
   EXPECT_EQ(mensagem.rfind("Munic\xEDpio \"Pelotaz\" n\xE3o encontrado. Nomes mais pr\xF3ximos: "
-                           "Pelotas, ", 0), 0u) << mensagem;
+                           "Pelotas, ",
+                           0),
+            0u)
+      << mensagem;
   EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), ','), 4);
   EXPECT_NE(Mensagem("").find("n\xE3o encontrado"), std::string::npos);
 }

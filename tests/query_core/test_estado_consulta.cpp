@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <limits>
 #include <string>
 
-#include "query_core/EstadoConsulta.h"
+#include <gtest/gtest.h>
+
 #include "location/Graus.h"
 #include "location/Quadro.h"
+#include "query_core/EstadoConsulta.h"
 #include "tests/support/NomeCaso.h"
 
 namespace tormalis {
@@ -63,8 +63,10 @@ struct CasoLimite {
 class LimitesDoQuadro : public testing::TestWithParam<CasoLimite> {
  protected:
   static void Definir(EstadoConsulta& e, const CasoLimite& c) {
-    if (c.eixo == Eixo::Latitude) e.SetLatitude(c.texto);
-    else e.SetLongitude(c.texto);
+    if (c.eixo == Eixo::Latitude)
+      e.SetLatitude(c.texto);
+    else
+      e.SetLongitude(c.texto);
   }
 };
 
@@ -88,24 +90,29 @@ TEST_P(LimitesDoQuadro, AceitaSoPontosDentroDoQuadro) {
   EXPECT_EQ(e, antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, LimitesDoQuadro,
-    testing::Values(CasoLimite{Eixo::Latitude, Dms(27, 5, 0), false}, CasoLimite{Eixo::Latitude, Dms(27, 5, 1), true},
-                    CasoLimite{Eixo::Latitude, Dms(33, 45, 0), true}, CasoLimite{Eixo::Latitude, Dms(33, 45, 1), false},
-                    CasoLimite{Eixo::Latitude, Reset, false},
-                    // Minutes past 59 are accepted while the point is inside.
-                    CasoLimite{Eixo::Latitude, Dms(29, 75, 0), true},
-                    CasoLimite{Eixo::Longitude, Dms(49, 41, 29), false},
-                    CasoLimite{Eixo::Longitude, Dms(49, 41, 30), true},
-                    CasoLimite{Eixo::Longitude, Dms(57, 38, 29), true},
-                    CasoLimite{Eixo::Longitude, Dms(57, 38, 30), false},
-                    CasoLimite{Eixo::Longitude, Reset, false}),
-    [](const auto& info) { return NomeEixo(info.param.eixo) + "_" + teste::NomeDeCaso(info.param.texto); });
+INSTANTIATE_TEST_SUITE_P(Casos, LimitesDoQuadro,
+                         testing::Values(CasoLimite{Eixo::Latitude, Dms(27, 5, 0), false},
+                                         CasoLimite{Eixo::Latitude, Dms(27, 5, 1), true},
+                                         CasoLimite{Eixo::Latitude, Dms(33, 45, 0), true},
+                                         CasoLimite{Eixo::Latitude, Dms(33, 45, 1), false},
+                                         CasoLimite{Eixo::Latitude, Reset, false},
+                                         // Minutes past 59 are accepted while the point is inside.
+                                         CasoLimite{Eixo::Latitude, Dms(29, 75, 0), true},
+                                         CasoLimite{Eixo::Longitude, Dms(49, 41, 29), false},
+                                         CasoLimite{Eixo::Longitude, Dms(49, 41, 30), true},
+                                         CasoLimite{Eixo::Longitude, Dms(57, 38, 29), true},
+                                         CasoLimite{Eixo::Longitude, Dms(57, 38, 30), false},
+                                         CasoLimite{Eixo::Longitude, Reset, false}),
+                         [](const auto& info) {
+                           return NomeEixo(info.param.eixo) + "_" + teste::NomeDeCaso(info.param.texto);
+                         });
 
 TEST(EstadoConsulta, TextoQueNaoEhNumeroNaoGuardaNada) {
   EstadoConsulta e = EstadoAnterior();
   const EstadoConsulta antes = e;
-  EXPECT_THROW(e.SetLatitude("2a\xB0" "00'00\""), EConversao);
+  EXPECT_THROW(e.SetLatitude("2a\xB0"
+                             "00'00\""),
+               EConversao);
   EXPECT_THROW(e.SetLongitude("51\xB0  '00\""), EConversao);
   EXPECT_THROW(e.SetAltitude("1.5"), EConversao);
   EXPECT_THROW(e.SetAltitude(""), EConversao);
@@ -124,8 +131,10 @@ TEST_P(GrausDoPonto, GuardaGrausComSeuTextoOuOsIgnora) {
   const CasoGraus& c = GetParam();
   EstadoConsulta e = EstadoAnterior();
   const EstadoConsulta antes = e;
-  if (c.eixo == Eixo::Latitude) e.SetLatGraus(c.graus);
-  else e.SetLonGraus(c.graus);
+  if (c.eixo == Eixo::Latitude)
+    e.SetLatGraus(c.graus);
+  else
+    e.SetLonGraus(c.graus);
   if (c.texto.empty()) {
     EXPECT_EQ(e, antes);
     return;
@@ -144,7 +153,8 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Casos, GrausDoPonto,
     testing::Values(CasoGraus{Eixo::Latitude, 26.5, ""}, CasoGraus{Eixo::Latitude, NaN, ""},
-                    CasoGraus{Eixo::Latitude, LatMin, Dms(27, 5, 0)}, CasoGraus{Eixo::Latitude, LatMax, Dms(33, 45, 0)},
+                    CasoGraus{Eixo::Latitude, LatMin, Dms(27, 5, 0)},
+                    CasoGraus{Eixo::Latitude, LatMax, Dms(33, 45, 0)},
                     CasoGraus{Eixo::Latitude, 29.583333333333332, Dms(29, 35, 0)},
                     CasoGraus{Eixo::Longitude, 49.0, ""}, CasoGraus{Eixo::Longitude, 58.0, ""},
                     CasoGraus{Eixo::Longitude, NaN, ""}, CasoGraus{Eixo::Longitude, 51.2, Dms(51, 12, 0)},
@@ -170,8 +180,9 @@ TEST_P(AltitudeDigitada, GuardaOTextoComoDigitado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AltitudeDigitada,
-                         testing::Values(CasoAltitude{"0", 0}, CasoAltitude{"1200", 1200}, CasoAltitude{"-9999", -9999},
-                                         CasoAltitude{" 12", 12}, CasoAltitude{"+7", 7}),
+                         testing::Values(CasoAltitude{"0", 0}, CasoAltitude{"1200", 1200},
+                                         CasoAltitude{"-9999", -9999}, CasoAltitude{" 12", 12},
+                                         CasoAltitude{"+7", 7}),
                          [](const auto& info) { return "Texto_" + teste::NomeDeCaso(info.param.texto); });
 
 TEST(EstadoConsulta, AltitudeEmMetrosEscreveSeuTexto) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interval beside each value: in the value's own format, as columns after
 // every other column of a CSV, and never made up for a set without one.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
@@ -90,7 +90,14 @@ TEST(FaixaValores, SemFaixasNadaInventado) {
 
 TEST(FaixaValores, CsvComOsLimitesDepoisDeTodasAsColunas) {
   const TabelaErosividade t = Tabela();
-  const LinhaCsv lugar = {"Lugar", "-29,5", "-53,5", "29\xC2\xB0" "30'00\"", "53\xC2\xB0" "30'00\"", "100"};
+  const LinhaCsv lugar = {"Lugar",
+                          "-29,5",
+                          "-53,5",
+                          "29\xC2\xB0"
+                          "30'00\"",
+                          "53\xC2\xB0"
+                          "30'00\"",
+                          "100"};
   for (const bool planilha : {false, true}) {
     SCOPED_TRACE(planilha ? "planilha" : "csv");
     const FormatoCsv formato = planilha ? FormatoCsv::Planilha() : FormatoCsv{};
@@ -124,7 +131,8 @@ TEST(FaixaValores, CsvComOsLimitesDepoisDeTodasAsColunas) {
 
 TEST(FaixaValores, CsvNaLagoaComLimitesVazios) {
   TabelaErosividade zeros{};
-  const std::vector<RegistroCsv> registros = LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}, ComFaixas()));
+  const std::vector<RegistroCsv> registros =
+      LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}, ComFaixas()));
   for (std::size_t linha = 1; linha < registros.size(); ++linha)
     EXPECT_EQ(LinhaCsv(registros[linha].campos.end() - 8, registros[linha].campos.end()), LinhaCsv(8, ""));
 }

@@ -2,12 +2,12 @@
 // The query flows' outcome, read by the caller rather than off the user
 // interface, on the fixture data folder: the three ways of choosing a point,
 // the lagoon and the points in no municipality.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "location/Graus.h"
 #include "map_core/CamadasMapa.h"
@@ -102,8 +102,7 @@ class FluxosConsultaTeste : public testing::Test {
 
   TabelaErosividade TabelaDireta(const EstadoConsulta& e, int32_t altitude) const {
     TabelaErosividade t;
-    CalcularErosividadeRede(e.Latitude(), e.Longitude(), altitude, fluxos_.Redes().Redes,
-                            TConsulta(), t);
+    CalcularErosividadeRede(e.Latitude(), e.Longitude(), altitude, fluxos_.Redes().Redes, TConsulta(), t);
     return t;
   }
 

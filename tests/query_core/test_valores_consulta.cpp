@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The values of a point as tables for other programs, read back as a
 // spreadsheet set to Brazilian Portuguese reads them.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "leitura/Csv.h"
 #include "leitura/Proveniencia.h"
@@ -50,8 +50,7 @@ std::vector<std::string> Dividir(const std::string& texto, char separador) {
 // is the decimal separator.
 double NumeroBrasileiro(std::string texto) {
   std::string limpo;
-  for (char c : texto)
-    limpo += c == '.' ? std::string() : c == ',' ? std::string(".") : std::string(1, c);
+  for (char c : texto) limpo += c == '.' ? std::string() : c == ',' ? std::string(".") : std::string(1, c);
   char* fim = nullptr;
   const double valor = std::strtod(limpo.c_str(), &fim);
   EXPECT_EQ(*fim, '\0') << texto;
@@ -66,21 +65,19 @@ TEST(ValoresConsulta, TextoParaColarVoltaComoNumerosDaJanela) {
   const std::vector<std::string> linhas = Dividir(texto, '\n');
   ASSERT_EQ(linhas.size(), 15u);
   // Below the table, the line that names the networks and the program.
-  EXPECT_EQ(linhas[14], "Redes: Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS (sha256 aaaaaaaaaaaa), conjunto de "
-                        "demonstra\xC3\xA7\xC3\xA3o \xC2\xB7 Tormalis RS 9.8");
+  EXPECT_EQ(linhas[14],
+            "Redes: Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS (sha256 aaaaaaaaaaaa), conjunto de "
+            "demonstra\xC3\xA7\xC3\xA3o \xC2\xB7 Tormalis RS 9.8");
   EXPECT_EQ(linhas[0], "M\xC3\xAAs\tKE>25 (F)\tKE>25 (W&M)\tEI30 (F)\tEI30 (W&M)");
   for (int periodo = 0; periodo < 13; ++periodo) {
-    const std::vector<std::string> campos =
-        Dividir(linhas[static_cast<std::size_t>(periodo) + 1], '\t');
+    const std::vector<std::string> campos = Dividir(linhas[static_cast<std::size_t>(periodo) + 1], '\t');
     ASSERT_EQ(campos.size(), 5u);
-    EXPECT_EQ(campos[0],
-              periodo == 2 ? "Mar\xC3\xA7o" : NomesMeses[static_cast<std::size_t>(periodo)]);
+    EXPECT_EQ(campos[0], periodo == 2 ? "Mar\xC3\xA7o" : NomesMeses[static_cast<std::size_t>(periodo)]);
     for (int q = 0; q < 4; ++q) {
       // As the boxes show it: KE>25 to the hundredth, EI30 to the unit.
       const double valor = t[static_cast<std::size_t>(IndiceBanda(periodo, q))];
       const double tolerancia = q < 2 ? 0.005 : 0.5;
-      EXPECT_NEAR(NumeroBrasileiro(campos[static_cast<std::size_t>(q) + 1]), valor,
-                  tolerancia + 1e-9)
+      EXPECT_NEAR(NumeroBrasileiro(campos[static_cast<std::size_t>(q) + 1]), valor, tolerancia + 1e-9)
           << campos[static_cast<std::size_t>(q) + 1];
     }
   }
@@ -104,8 +101,8 @@ TEST(ValoresConsulta, CsvDePlanilhaVoltaComTodosOsDigitos) {
     EXPECT_EQ(campos[5], "ok");
     // The name read back whole, separator and quotes included.
     EXPECT_EQ(LinhaCsv(campos.begin() + 6, campos.end()),
-              (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS", "sim", ProvenienciaExemplo().redes.soma,
-                        "9.8"}));
+              (LinhaCsv{"Demonstra\xC3\xA7\xC3\xA3o 2; \"ensaio\", RS", "sim",
+                        ProvenienciaExemplo().redes.soma, "9.8"}));
     for (int q = 0; q < 4; ++q) {
       std::string numero = campos[static_cast<std::size_t>(q) + 1];
       EXPECT_EQ(numero.find('.'), std::string::npos) << numero;
@@ -125,8 +122,8 @@ TEST(ValoresConsulta, CsvNaLagoaSemValores) {
   semNome.versao = "0.1";
   for (const RegistroCsv& r : LerRegistrosCsv(DocumentoCsvValores(zeros, true, FormatoCsv{}, semNome))) {
     if (r.linha == 1) continue;
-    EXPECT_EQ(r.campos,
-              (LinhaCsv{r.campos[0], "", "", "", "", "lagoa", "", "desconhecido", std::string(64, 'f'), "0.1"}));
+    EXPECT_EQ(r.campos, (LinhaCsv{r.campos[0], "", "", "", "", "lagoa", "", "desconhecido",
+                                  std::string(64, 'f'), "0.1"}));
   }
 }
 
@@ -135,13 +132,13 @@ TEST(ValoresConsulta, HtmlComUmaLinhaPorPeriodo) {
   p.redes.nome = "A<b>&c";
   const std::string html = HtmlValores(Tabela(), p);
   std::size_t linhas = 0;
-  for (std::size_t p = html.find("<tr>"); p != std::string::npos; p = html.find("<tr>", p + 1))
-    ++linhas;
+  for (std::size_t p = html.find("<tr>"); p != std::string::npos; p = html.find("<tr>", p + 1)) ++linhas;
   EXPECT_EQ(linhas, 14u);
   EXPECT_NE(html.find("<th>KE&gt;25 (W&amp;M)</th>"), std::string::npos);
   EXPECT_NE(html.find("<td>Mar\xC3\xA7o</td>"), std::string::npos);
   EXPECT_NE(html.find("<td>1.235</td>"), std::string::npos);
-  EXPECT_NE(html.find("</table>\n<p>Redes: A&lt;b&gt;&amp;c (sha256 aaaaaaaaaaaa), "), std::string::npos) << html;
+  EXPECT_NE(html.find("</table>\n<p>Redes: A&lt;b&gt;&amp;c (sha256 aaaaaaaaaaaa), "), std::string::npos)
+      << html;
 }
 
 // The values out of the window name their place: a table copied or saved
@@ -163,7 +160,8 @@ TEST_P(CasosLugar, CadaSaidaNomeiaOLugar) {
   EXPECT_NE(HtmlValores(Tabela(), ProvenienciaExemplo(), &lugar).find("<p>"), std::string::npos);
   // The CSV file: the place's columns last, the same on every row.
   const bool lagoa = lugar.altitude.empty();
-  const LinhaCsv campos = {lugar.municipio, "-28,66", "-56,004", lugar.latitude, lugar.longitude, lugar.altitude};
+  const LinhaCsv campos = {lugar.municipio, "-28,66",        "-56,004",
+                           lugar.latitude,  lugar.longitude, lugar.altitude};
   const std::vector<RegistroCsv> registros = LerRegistrosCsv(
       DocumentoCsvValores(Tabela(), lagoa, FormatoCsv::Planilha(), ProvenienciaExemplo(), &campos));
   ASSERT_EQ(registros.size(), 14u);
@@ -177,21 +175,38 @@ TEST_P(CasosLugar, CadaSaidaNomeiaOLugar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CasosLugar,
-    ::testing::Values(
-        CasoLugar{"Municipio",
-                  {"S\xC3\xA3o Borja", "28\xC2\xB0" "39'37\"", "56\xC2\xB0" "00'16\"", "99"},
-                  "S\xC3\xA3o Borja, 28\xC2\xB0" "39'37\" S, 56\xC2\xB0" "00'16\" O, 99 m"},
-        CasoLugar{"ForaDeMunicipio",
-                  {"", "30\xC2\xB0" "00'00\"", "53\xC2\xB0" "00'00\"", "50"},
-                  "fora de qualquer munic\xC3\xADpio, 30\xC2\xB0" "00'00\" S, 53\xC2\xB0"
-                  "00'00\" O, 50 m"},
-        CasoLugar{"Lagoa",
-                  {"", "31\xC2\xB0" "00'00\"", "51\xC2\xB0" "30'00\"", ""},
-                  "fora de qualquer munic\xC3\xADpio, 31\xC2\xB0" "00'00\" S, 51\xC2\xB0"
-                  "30'00\" O, sem altitude (lagoa)"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CasosLugar,
+                         ::testing::Values(CasoLugar{"Municipio",
+                                                     {"S\xC3\xA3o Borja",
+                                                      "28\xC2\xB0"
+                                                      "39'37\"",
+                                                      "56\xC2\xB0"
+                                                      "00'16\"",
+                                                      "99"},
+                                                     "S\xC3\xA3o Borja, 28\xC2\xB0"
+                                                     "39'37\" S, 56\xC2\xB0"
+                                                     "00'16\" O, 99 m"},
+                                           CasoLugar{"ForaDeMunicipio",
+                                                     {"",
+                                                      "30\xC2\xB0"
+                                                      "00'00\"",
+                                                      "53\xC2\xB0"
+                                                      "00'00\"",
+                                                      "50"},
+                                                     "fora de qualquer munic\xC3\xADpio, 30\xC2\xB0"
+                                                     "00'00\" S, 53\xC2\xB0"
+                                                     "00'00\" O, 50 m"},
+                                           CasoLugar{"Lagoa",
+                                                     {"",
+                                                      "31\xC2\xB0"
+                                                      "00'00\"",
+                                                      "51\xC2\xB0"
+                                                      "30'00\"",
+                                                      ""},
+                                                     "fora de qualquer munic\xC3\xADpio, 31\xC2\xB0"
+                                                     "00'00\" S, 51\xC2\xB0"
+                                                     "30'00\" O, sem altitude (lagoa)"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace tormalis

@@ -9,28 +9,28 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QTextTable>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/report_core/AjudaRelatorio.h"
+#include <gtest/gtest.h>
+
+#include "app/Mensagens.h"
+#include "map/WidgetMapa.h"
 #include "map_core/CamadasMapa.h"
 #include "report/ExibirRelatorio.h"
-#include "tests/support/FixtureMapa.h"
-#include "app/Mensagens.h"
-#include "tests/support/PastaTemporaria.h"
 #include "report/TFRelatorioErosividade.h"
+#include "tests/report_core/AjudaRelatorio.h"
+#include "tests/support/FixtureMapa.h"
+#include "tests/support/PastaTemporaria.h"
 #include "texto_qt/TextoQt.h"
-#include "map/WidgetMapa.h"
 
 namespace tormalis {
 namespace {
@@ -44,8 +44,7 @@ using teste::VisaoExemplo;
 bool Esperar(const std::function<bool()>& condicao) {
   QElapsedTimer relogio;
   relogio.start();
-  while (!condicao() && relogio.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condicao() && relogio.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return condicao();
 }
 
@@ -57,8 +56,8 @@ class JanelaRelatorio : public ::testing::Test {
   void TearDown() override { DefinirApresentador({}); }
 
   std::unique_ptr<TFRelatorioErosividade> Abrir(ExportadorImagem exportar) {
-    auto janela = std::make_unique<TFRelatorioErosividade>(nullptr, VisaoExemplo(), pasta.Texto(),
-                                                           std::move(exportar));
+    auto janela =
+        std::make_unique<TFRelatorioErosividade>(nullptr, VisaoExemplo(), pasta.Texto(), std::move(exportar));
     janela->show();
     return janela;
   }
@@ -103,12 +102,10 @@ TEST_F(JanelaRelatorio, AoAbrirEscreveCarregaEApagaODocumento) {
     EXPECT_TRUE(texto.contains(ParaQString("RELAT\xD3RIO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(ParaQString("S\xE3o Jos\xE9 dos Ausentes")));
     EXPECT_TRUE(texto.contains(ParaQString("Mar\xE7o")));
-    EXPECT_EQ(janela->Viewer->documentTitle(),
-              "Erosividade da Chuva para o Estado do Rio Grande do Sul");
+    EXPECT_EQ(janela->Viewer->documentTitle(), "Erosividade da Chuva para o Estado do Rio Grande do Sul");
     // The picture is found by the absolute path the document names.
     const QVariant figura = janela->Viewer->document()->resource(
-        QTextDocument::ImageResource,
-        QUrl(QString::fromStdString(pasta.Texto() + "imagemRS.bmp")));
+        QTextDocument::ImageResource, QUrl(QString::fromStdString(pasta.Texto() + "imagemRS.bmp")));
     QImage imagem = figura.value<QImage>();
     if (imagem.isNull()) imagem = QImage::fromData(figura.toByteArray());
     EXPECT_EQ(imagem.size(), QSize(450, 450));
@@ -200,12 +197,10 @@ TEST_F(JanelaRelatorio, ImprimeEmPdf) {
     impressora.setOutputFileName(pdf);
     janela->Imprimir(impressora, primeira, ultima);
     EXPECT_EQ(impressora.docName(), "Erosividade da Chuva para o Estado do Rio Grande do Sul");
-    EXPECT_EQ(impressora.pageLayout().margins(QPageLayout::Millimeter),
-              QMarginsF(20, 20, 20, 20));
+    EXPECT_EQ(impressora.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
     if (!QFile::exists(pdf)) return QString();
     QProcess processo;
-    processo.start(pdftotext,
-                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    processo.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(processo.waitForFinished(30000));
     return QString::fromUtf8(processo.readAllStandardOutput());
   };

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report document: the golden file, its value rules, its picture
 // reference and its failures.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/Erros.h"
 #include "base/FormatoNumero.h"
@@ -97,7 +97,8 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
   EXPECT_EQ(Conteudo(pasta.Caminho()), (std::vector<std::string>{"Relat.html", "imagemRS.bmp"}));
 
   // A set without intervals says so once, in the line before </BODY>.
-  EXPECT_EQ(linhas[250], "<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo conjunto de redes.</FONT>");
+  EXPECT_EQ(linhas[250],
+            "<BR><FONT SIZE=2>Incerteza: incerteza n\xE3o informada pelo conjunto de redes.</FONT>");
   EXPECT_EQ(linhas[251], "</BODY>");
 
   // The network set's line, the units' and the intervals' are three lines
@@ -107,8 +108,8 @@ TEST_F(DocumentoRelatorio, IgualAoDocumentoEsperadoByteAByte) {
   semRedes.Proveniencia.clear();
   const std::string linhaRedes = linhas[248] + "\r\n", linhaUnidades = linhas[249] + "\r\n",
                     linhaIncerteza = linhas[250] + "\r\n";
-  EXPECT_EQ(Gerar(semRedes),
-            Substituir(Substituir(Substituir(documento, linhaRedes, ""), linhaUnidades, ""), linhaIncerteza, ""));
+  EXPECT_EQ(Gerar(semRedes), Substituir(Substituir(Substituir(documento, linhaRedes, ""), linhaUnidades, ""),
+                                        linhaIncerteza, ""));
   EXPECT_EQ(Linhas(LerArquivoInteiro(Documento())).size(), 250u);
 }
 
@@ -128,8 +129,10 @@ TEST_F(DocumentoRelatorio, LinhaDaFaixaAnualDepoisDaDasRedes) {
     EXPECT_EQ(linhas[251], "</BODY>");
     const std::string faixa =
         FormatarNumero(anual * 0.5, 0, separadores) + " \x96 " + FormatarNumero(anual * 2.0, 0, separadores);
-    EXPECT_EQ(linhas[250].rfind("<BR><FONT SIZE=2>Faixa prov\xE1vel do EI30 anual (F): " + faixa + " \x97 em 8 de cada 10 ", 0),
-              0u)
+    EXPECT_EQ(
+        linhas[250].rfind(
+            "<BR><FONT SIZE=2>Faixa prov\xE1vel do EI30 anual (F): " + faixa + " \x97 em 8 de cada 10 ", 0),
+        0u)
         << linhas[250];
     EXPECT_NE(linhas[250].find("que as redes n\xE3o viram"), std::string::npos) << linhas[250];
   }
@@ -161,9 +164,10 @@ TEST_F(DocumentoRelatorio, ReferenciaDaFigura) {
   };
   EXPECT_EQ(linha(ReferenciaFigura::AoLadoDoDocumento),
             "<CENTER><img src=\"imagemRS.bmp\" height=\"264\" width=\"264\" /></CENTER>");
-  EXPECT_EQ(linha(ReferenciaFigura::CaminhoAbsoluto),
-            "<CENTER><img src=\"" + pasta.Texto() + "relat\xF3rio_?" "?/imagemRS.bmp\" height=\"264\" "
-            "width=\"264\" /></CENTER>");
+  EXPECT_EQ(linha(ReferenciaFigura::CaminhoAbsoluto), "<CENTER><img src=\"" + pasta.Texto() +
+                                                          "relat\xF3rio_?"
+                                                          "?/imagemRS.bmp\" height=\"264\" "
+                                                          "width=\"264\" /></CENTER>");
   EXPECT_TRUE(fs::exists(pastaNova / "imagemRS.bmp"));
 }
 
@@ -212,8 +216,7 @@ TEST_F(DocumentoRelatorio, ValoresDaConsultaNaoMudamAMarcacao) {
   visao.LatitudeRelat = "<b>";
   visao.LongitudeRelat = "x>y";
   const auto linhas = LinhasGeradas(visao);
-  EXPECT_EQ(linhas.at(17),
-            "<TD WIDTH=\"33%\"  VALIGN=\"TOP\">A&amp;B &lt;script&gt;</TD></TR>");
+  EXPECT_EQ(linhas.at(17), "<TD WIDTH=\"33%\"  VALIGN=\"TOP\">A&amp;B &lt;script&gt;</TD></TR>");
   EXPECT_EQ(linhas.at(19), "<TD WIDTH=\"33%\" VALIGN=\"TOP\">&lt;b&gt;</TD></TR>");
   EXPECT_EQ(linhas.at(21), "<TD WIDTH=\"33%\" VALIGN=\"TOP\">x&gt;y</TD></TR>");
 }
@@ -229,9 +232,8 @@ TEST_F(DocumentoRelatorio, PastaSemEscritaEhErroQueNomeiaOArquivo) {
     FAIL() << "no error";
   } catch (const EEntradaSaida& erro) {
     EXPECT_EQ(erro.Codigo(), ENOTDIR);
-    EXPECT_EQ(std::string(erro.what()),
-              "N\xE3o foi poss\xEDvel escrever \"" + destino +
-                  "imagemRS.bmp\": uma parte do caminho n\xE3o \xE9 uma pasta.");
+    EXPECT_EQ(std::string(erro.what()), "N\xE3o foi poss\xEDvel escrever \"" + destino +
+                                            "imagemRS.bmp\": uma parte do caminho n\xE3o \xE9 uma pasta.");
   }
   EXPECT_EQ(LerArquivoInteiro(pasta.Caminho() / "arquivo"), "x");
 }
@@ -262,8 +264,7 @@ TEST_F(DocumentoRelatorio, DiscoCheioNaoDeixaDocumentoPelaMetade) {
       ADD_FAILURE() << "no error";
     } catch (const EEntradaSaida& erro) {
       EXPECT_EQ(erro.Codigo(), EFBIG);
-      EXPECT_EQ(std::string(erro.what()), "N\xE3o foi poss\xEDvel escrever \"" +
-                                              Documento().string() +
+      EXPECT_EQ(std::string(erro.what()), "N\xE3o foi poss\xEDvel escrever \"" + Documento().string() +
                                               "\": o arquivo passa do tamanho m\xE1ximo permitido.");
     }
   }

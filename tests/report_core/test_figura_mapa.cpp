@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map picture of the report: its size texts and the marked point.
 #include <QImage>
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "report_core/FiguraMapa.h"
 #include "tests/report_core/AjudaRelatorio.h"
@@ -35,9 +35,8 @@ TEST_F(FiguraMapa, AlturaELarguraDoTamanhoDaFigura) {
     const char *h, *w;
   } casos[] = {{450, 450, "264", "264"}, {449, 452, "265", "264"}, {20000, 3, "1", "1176"}};
   for (const auto& c : casos) {
-    EXPECT_EQ(Linha(c.largura, c.altura), "<CENTER><img src=\"" + pasta.Texto() +
-                                              "imagemRS.bmp\" height=\"" + c.h + "\" width=\"" +
-                                              c.w + "\" /></CENTER>")
+    EXPECT_EQ(Linha(c.largura, c.altura), "<CENTER><img src=\"" + pasta.Texto() + "imagemRS.bmp\" height=\"" +
+                                              c.h + "\" width=\"" + c.w + "\" /></CENTER>")
         << c.largura << " x " << c.altura;
   }
 }

@@ -5,11 +5,11 @@
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/FormatoNumero.h"
 #include "report_core/DocumentoRelatorio.h"
@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 // The example report written into pasta with its picture beside it, the
 // map all red so that the page shows whether the picture was found.
 std::string Documento(const std::string& pasta) {
-  return GerarRelatorio(teste::VisaoExemplo(), pasta, teste::ExportadorFixo(450, 450, Qt::red),
-                        "05/03/2024", kSeparadoresBrasil, ReferenciaFigura::AoLadoDoDocumento);
+  return GerarRelatorio(teste::VisaoExemplo(), pasta, teste::ExportadorFixo(450, 450, Qt::red), "05/03/2024",
+                        kSeparadoresBrasil, ReferenciaFigura::AoLadoDoDocumento);
 }
 
 TEST(PaginasRelatorio, DocumentoPreparadoComoONavegadorOLe) {

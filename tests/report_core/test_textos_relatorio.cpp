@@ -2,6 +2,7 @@
 // The report's small text rules: altitude, escaping, date and picture size.
 #include <QDate>
 #include <QString>
+
 #include <gtest/gtest.h>
 
 #include "base/Erros.h"
@@ -24,8 +25,9 @@ TEST(TextosRelatorio, SeparadorDoFormatoDeData) {
   const struct {
     const char* formato;
     const char* separador;
-  } casos[] = {{"dd/MM/yyyy", "/"}, {"d.M.yy", "."}, {"yyyy-MM-dd", "-"},
-               {"yyyy. MM. dd.", "."}, {"d MMM yyyy", "/"}, {"ddMMyyyy", "/"}, {"", "/"}};
+  } casos[] = {
+      {"dd/MM/yyyy", "/"}, {"d.M.yy", "."}, {"yyyy-MM-dd", "-"}, {"yyyy. MM. dd.", "."}, {"d MMM yyyy", "/"},
+      {"ddMMyyyy", "/"},   {"", "/"}};
   for (const auto& c : casos)
     EXPECT_EQ(SeparadorData(QString::fromLatin1(c.formato)), c.separador) << c.formato;
 }

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/FixtureMapa.h"
 
+#include <stdexcept>
+
 #include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-
-#include <stdexcept>
 
 #include "base/Cp1252.h"
 
 namespace tormalis::teste {
 
 void EscreverShapefile(const std::filesystem::path& pastaDados, const std::string& nome,
-                       const std::vector<std::string>& formasWkt,
-                       const std::vector<std::string>& nomes, const std::string& codificacao) {
+                       const std::vector<std::string>& formasWkt, const std::vector<std::string>& nomes,
+                       const std::string& codificacao) {
   GDALAllRegister();
   std::filesystem::create_directories(pastaDados);
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
@@ -35,8 +35,7 @@ void EscreverShapefile(const std::filesystem::path& pastaDados, const std::strin
   if (!nomes.empty()) {
     OGRFieldDefn campo("NOMEMUNIC", OFTString);
     campo.SetWidth(60);
-    if (camada->CreateField(&campo) != OGRERR_NONE)
-      throw std::runtime_error("could not create NOMEMUNIC");
+    if (camada->CreateField(&campo) != OGRERR_NONE) throw std::runtime_error("could not create NOMEMUNIC");
   }
 
   for (std::size_t i = 0; i < formasWkt.size(); ++i) {

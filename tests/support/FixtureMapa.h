@@ -45,8 +45,7 @@ void EscreverShapesFixture(const std::filesystem::path& pastaDados);
 // encoding goes into the .cpg; an empty one writes no .cpg and leaves the
 // bytes as they are, as older data folders have it.
 void EscreverShapefile(const std::filesystem::path& pastaDados, const std::string& nome,
-                       const std::vector<std::string>& formasWkt,
-                       const std::vector<std::string>& nomes = {},
+                       const std::vector<std::string>& formasWkt, const std::vector<std::string>& nomes = {},
                        const std::string& codificacao = "UTF-8");
 
 }  // namespace tormalis::teste

@@ -49,8 +49,7 @@ std::vector<TRedeNeura> RedesFixture(int S1, int S2, unsigned semente) {
   return redes;
 }
 
-void EscreverRedesFixture(const std::filesystem::path& pastaDados, int S1, int S2,
-                          unsigned semente) {
+void EscreverRedesFixture(const std::filesystem::path& pastaDados, int S1, int S2, unsigned semente) {
   std::filesystem::create_directories(pastaDados);
   const auto redes = RedesFixture(S1, S2, semente);
   for (size_t membro = 0; membro < TRedeNeura::kNumMembros; ++membro) {
@@ -68,8 +67,8 @@ TMatriz GradeFixture(int linhas, int colunas) {
   for (int i = 0; i < linhas; ++i)
     for (int j = 0; j < colunas; ++j) {
       const double y = double(i) / linhas, x = double(j) / colunas;
-      const double relevo = 500.0 + 300.0 * std::sin(2 * pi * y) * std::cos(3 * pi * x) +
-                            150.0 * std::sin(5 * pi * (x + y));
+      const double relevo =
+          500.0 + 300.0 * std::sin(2 * pi * y) * std::cos(3 * pi * x) + 150.0 * std::sin(5 * pi * (x + y));
       grade.Elementos[i][j] = std::round(relevo * 10.0) / 10.0;
       if (j >= colunas - 2 && i >= linhas / 2) grade.Elementos[i][j] = -9999.0;
     }

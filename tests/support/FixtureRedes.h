@@ -24,7 +24,6 @@ void EscreverRedesFixture(const std::filesystem::path& pastaDados, int S1 = 4, i
 TMatriz GradeFixture(int linhas = 800, int colunas = 954);
 
 // Writes GradeFixture(linhas, colunas) as "rs_alt.txt".
-void EscreverGradeFixture(const std::filesystem::path& pastaDados, int linhas = 800,
-                          int colunas = 954);
+void EscreverGradeFixture(const std::filesystem::path& pastaDados, int linhas = 800, int colunas = 954);
 
 }  // namespace tormalis::teste

@@ -2,10 +2,10 @@
 #pragma once
 // Names of the cases of a parameterised suite: they say what the case is and
 // stay the same from one listing to the next, so that `ctest -R` finds them.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 namespace tormalis::teste {
 

@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QStandardPaths>
 #include <QStringList>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -29,10 +28,10 @@ inline bool HaRenderizadorPdf() {
 inline std::vector<QImage> PaginasDoPdf(const std::string& pdf, int dpi) {
   const PastaTemporaria pasta;
   QProcess processo;
-  processo.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                  QString::fromStdString(pdf),
-                  QString::fromStdString((pasta.Caminho() / "pagina").string())});
+  processo.start(
+      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QString::fromStdString(pdf),
+       QString::fromStdString((pasta.Caminho() / "pagina").string())});
   if (!processo.waitForFinished(60000) || processo.exitCode() != 0) return {};
   QStringList nomes = QDir(QString::fromStdString(pasta.Caminho().string()))
                           .entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name);
@@ -48,8 +47,7 @@ struct DiferencaImagens {
 };
 
 // Pixel by pixel, both pictures of the same size; rows in mascara are left out.
-inline DiferencaImagens Comparar(const QImage& a, const QImage& b, int tolerancia,
-                                 QRect mascara = {}) {
+inline DiferencaImagens Comparar(const QImage& a, const QImage& b, int tolerancia, QRect mascara = {}) {
   DiferencaImagens d;
   const QImage x = a.convertToFormat(QImage::Format_RGB32);
   const QImage y = b.convertToFormat(QImage::Format_RGB32);
@@ -57,8 +55,8 @@ inline DiferencaImagens Comparar(const QImage& a, const QImage& b, int toleranci
     for (int coluna = 0; coluna < std::min(x.width(), y.width()); ++coluna) {
       if (mascara.contains(coluna, linha)) continue;
       const QRgb p = x.pixel(coluna, linha), q = y.pixel(coluna, linha);
-      const int maior = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                  std::abs(qBlue(p) - qBlue(q))});
+      const int maior = std::max(
+          {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
       if (maior > tolerancia) {
         ++d.pixels;
         d.onde |= QRect(coluna, linha, 1, 1);
@@ -75,8 +73,7 @@ inline int PixelsDaCor(const QImage& imagem, QRgb cor, int tolerancia = 40) {
   for (int linha = 0; linha < x.height(); ++linha)
     for (int coluna = 0; coluna < x.width(); ++coluna) {
       const QRgb p = x.pixel(coluna, linha);
-      if (std::abs(qRed(p) - qRed(cor)) <= tolerancia &&
-          std::abs(qGreen(p) - qGreen(cor)) <= tolerancia &&
+      if (std::abs(qRed(p) - qRed(cor)) <= tolerancia && std::abs(qGreen(p) - qGreen(cor)) <= tolerancia &&
           std::abs(qBlue(p) - qBlue(cor)) <= tolerancia)
         ++n;
     }

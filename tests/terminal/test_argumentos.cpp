@@ -10,7 +10,9 @@ const DefinicaoComando kComando{"Uso: teste [--lat L] [-o S] [--pdf] [NOME]\n",
                                 "Descreve o teste.\n",
                                 {{"--lat", "", "L", ""},
                                  {"--lon", "", "L", "graus ao sul\ne a oeste"},
-                                 {"-o", "--saida", "S", "a sa\xC3\xAD" "da"},
+                                 {"-o", "--saida", "S",
+                                  "a sa\xC3\xAD"
+                                  "da"},
                                  {"--pdf", "", "", "tamb\xC3\xA9m o PDF"},
                                  {"--uma-opcao-longa", "", "", "sem espa\xC3\xA7o"},
                                  {"--conjunto", "", "PASTA", "repet\xC3\xADvel", true}},
@@ -24,8 +26,7 @@ DefinicaoComando Com(std::size_t maxOperandos) {
 }
 
 TEST(Argumentos, FormasDeDarValores) {
-  const Argumentos a({"--lat", "-29.5", "--saida=x.csv", "--pdf", "nome", "-", "--", "--lat"},
-                     kComando);
+  const Argumentos a({"--lat", "-29.5", "--saida=x.csv", "--pdf", "nome", "-", "--", "--lat"}, kComando);
   EXPECT_EQ(a.Valor("--lat"), "-29.5");
   EXPECT_EQ(a.Valor("-o"), "x.csv");
   EXPECT_TRUE(a.Tem("--pdf"));
@@ -54,7 +55,8 @@ TEST(Argumentos, AjudaVemDaTabela) {
             "\n"
             "  --lat, --lon  graus ao sul\n"
             "                e a oeste\n"
-            "  -o, --saida   a sa\xC3\xAD" "da\n"
+            "  -o, --saida   a sa\xC3\xAD"
+            "da\n"
             "  --pdf         tamb\xC3\xA9m o PDF\n"
             "  --uma-opcao-longa  sem espa\xC3\xA7o\n"
             "  --conjunto    repet\xC3\xADvel\n"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "terminal/BarraProgresso.h"
 
@@ -29,8 +29,8 @@ TEST(BarraProgresso, SoNumTerminal) {
     barra.Atualizar(2, 2);
     barra.Concluir();
   }
-  EXPECT_EQ(ativa.str(), "\r" + BarraProgresso::Linha("x", 1, 2) + "\r" +
-                             BarraProgresso::Linha("x", 2, 2) + "\n");
+  EXPECT_EQ(ativa.str(),
+            "\r" + BarraProgresso::Linha("x", 1, 2) + "\r" + BarraProgresso::Linha("x", 2, 2) + "\n");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "leitura/Coordenadas.h"
-#include "treinador/Coordinates.h"
 #include "tests/support/NomeCaso.h"
+#include "treinador/Coordinates.h"
 
 namespace tormalis {
 namespace {
@@ -26,9 +26,18 @@ TEST_P(NetworkInputs, AreNegativeDecimalDegrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkInputs,
-                         testing::Values(InputCase{"Minutes", "27\xB0" "05'00\"", -27.083333333333333},
-                                         InputCase{"MinutesAndSeconds", "53\xB0" "30'36\"", -53.51},
-                                         InputCase{"ExactQuarter", "29\xB0" "45'00\"", -29.75}),
+                         testing::Values(InputCase{"Minutes",
+                                                   "27\xB0"
+                                                   "05'00\"",
+                                                   -27.083333333333333},
+                                         InputCase{"MinutesAndSeconds",
+                                                   "53\xB0"
+                                                   "30'36\"",
+                                                   -53.51},
+                                         InputCase{"ExactQuarter",
+                                                   "29\xB0"
+                                                   "45'00\"",
+                                                   -29.75}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
 TEST(NetworkInputs, ReadTheSameFromDecimalAndDmsForms) {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
-#include "model/CarregarRedes.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
+#include "model/CarregarRedes.h"
+#include "tests/support/PastaTemporaria.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
-#include "tests/support/PastaTemporaria.h"
 #include "treinador/StationTable.h"
 
 namespace tormalis {
@@ -38,7 +38,8 @@ std::string SyntheticTable() {
     }
     csv += "," + std::to_string(alt);
     const double base = 500 + 60 * std::sin(lat - 30) - 30 * (lon - 53) + 0.2 * alt;
-    for (int j = 0; j < kNumNetworks; ++j) csv += "," + std::to_string(base * (1 + j % 4) * (1 + 0.1 * (j / 4)));
+    for (int j = 0; j < kNumNetworks; ++j)
+      csv += "," + std::to_string(base * (1 + j % 4) * (1 + 0.1 * (j / 4)));
     csv += "\n";
   }
   return csv;

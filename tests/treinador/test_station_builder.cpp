@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "base/Erros.h"
 #include "estacoes/Conversion.h"
 #include "estacoes/Geography.h"
 #include "estacoes/Inputs.h"
 #include "estacoes/Rules.h"
 #include "estacoes/StationBuilder.h"
-#include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
 #include "treinador/StationTable.h"
 
@@ -33,7 +33,8 @@ TEST_P(Lombardi, FollowsThePublishedEquation) {
 // 67.355 (r^2/P)^0.85 worked by hand: r^2/P = 1 gives the coefficient itself.
 INSTANTIATE_TEST_SUITE_P(Cases, Lombardi,
                          testing::Values(LombardiCase{"CoefficientItself", 40, 1600, 67.355},
-                                         LombardiCase{"TenfoldCoefficient", 120, 1440, 67.355 * std::pow(10.0, 0.85)},
+                                         LombardiCase{"TenfoldCoefficient", 120, 1440,
+                                                      67.355 * std::pow(10.0, 0.85)},
                                          LombardiCase{"DryMonth", 0, 1500, 0.0}),
                          [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
@@ -148,10 +149,12 @@ struct World {
     grid.DefinirTamanho(3, 3);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) grid.Elementos[i][j] = 100.0 * i + 10.0 * j + 0.4;
-    seats = {{"Alfa", PlaceOfDegrees(30.005, 53.0, grid)}, {"Bet\xE2nia", PlaceOfDegrees(28.0, 56.0, grid)},
+    seats = {{"Alfa", PlaceOfDegrees(30.005, 53.0, grid)},
+             {"Bet\xE2nia", PlaceOfDegrees(28.0, 56.0, grid)},
              {"Gama", PlaceOfDegrees(32.0, 51.0, grid)}};
     texts.normals =
-        "inmet_code,station,uf,lat,lon,altitude_m,period,p_jan,p_feb,p_mar,p_apr,p_may,p_jun,p_jul,p_aug,p_sep,"
+        "inmet_code,station,uf,lat,lon,altitude_m,period,p_jan,p_feb,p_mar,p_apr,p_may,p_jun,p_jul,p_aug,p_"
+        "sep,"
         "p_oct,p_nov,p_dec,p_annual,source,notes\n"
         "1,ALPHA,RS,-30.0,-53.0,,x,150,100,100,100,100,100,100,100,100,100,100,100,1250,x,\n"
         "2,DELTA,RS,-29.0,-51.0,,x,100,100,100,100,100,100,100,100,100,100,100,200,1300,x,\n"
@@ -242,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "rainfall_normals_inmet_1981_2010_rs_sc.csv, line 2: the months add up to 1260.0"},
         BadInput{"RainNotANumber", &InputTexts::normals, "150,100", "15O,100", "p_jan '15O' is not a number"},
         BadInput{"UnknownStudy", &InputTexts::measuredTowns, "sb,Bet", "sx,Bet", "line 4: no study sx"},
-        BadInput{"UnknownSeat", &InputTexts::measuredTowns, "sa,Alfa", "sa,Alfo", "no municipality named Alfo"},
+        BadInput{"UnknownSeat", &InputTexts::measuredTowns, "sa,Alfa", "sa,Alfo",
+                 "no municipality named Alfo"},
         BadInput{"BadUse", &InputTexts::measuredTowns, "sa,Alfa,train", "sa,Alfa,tain", "use must be"},
         BadInput{"BadPosition", &InputTexts::measuredTowns, "train,seat,South", "train,gauge,South",
                  "position must be"},
@@ -252,10 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "a stated value is about one month"},
         BadInput{"ShareAboveOne", &InputTexts::statements, "0.1,0.1,Jun", "0.1,1.1,Jun", "below 1"},
         BadInput{"LowAboveHigh", &InputTexts::statements, "0.6,0.7", "0.7,0.6", "low <= high"},
-        BadInput{"TwoPeaks", &InputTexts::statements, "sc,sep,peak", "sa,sep,peak", "a second peak statement"},
+        BadInput{"TwoPeaks", &InputTexts::statements, "sc,sep,peak", "sa,sep,peak",
+                 "a second peak statement"},
         // A monthly value of the literature table must be among the statements.
         BadInput{"LiteratureValueNotStated", &InputTexts::statements, "sa,feb,value,1000,1000",
-                 "sa,feb,value,1001,1001", "sa gives ei30_feb = 1000, which monthly_statements.csv does not state"},
+                 "sa,feb,value,1001,1001",
+                 "sa gives ei30_feb = 1000, which monthly_statements.csv does not state"},
         BadInput{"UnclosedQuote", &InputTexts::statements, "Oct-Mar 60-70%", "\"Oct-Mar", "line 4"}),
     [](const auto& info) { return teste::NomeDeCaso(info.param.name); });
 
@@ -293,7 +299,8 @@ TEST(StationBuilder, TownsStandForTheirOwnStationAndKeepTheirPublishedYear) {
   }
   EXPECT_NE(table.csv.find("Lombardi Neto"), std::string::npos);
   size_t marks = 0;
-  for (size_t at = table.csv.find("ILLUSTRATIVE"); at != std::string::npos; at = table.csv.find("ILLUSTRATIVE", at + 1))
+  for (size_t at = table.csv.find("ILLUSTRATIVE"); at != std::string::npos;
+       at = table.csv.find("ILLUSTRATIVE", at + 1))
     ++marks;
   EXPECT_EQ(marks, 3u);
 }

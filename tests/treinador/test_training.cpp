@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/Erros.h"
 #include "tests/support/NomeCaso.h"
@@ -49,7 +49,8 @@ TEST(Training, RecoversASmoothFieldWithSmallLeaveOneOutError) {
   const double spread = data.targets.maxCoeff() - data.targets.minCoeff();
   const Network net = TrainNetwork(data.inputs, data.targets, Small(), 0, 0);
   Eigen::VectorXd fitted(25);
-  for (int i = 0; i < 25; ++i) fitted(i) = net.Predict({data.inputs(i, 0), data.inputs(i, 1), data.inputs(i, 2)});
+  for (int i = 0; i < 25; ++i)
+    fitted(i) = net.Predict({data.inputs(i, 0), data.inputs(i, 1), data.inputs(i, 2)});
   EXPECT_LT(Rmse(fitted, data.targets), 0.01 * spread);
   const Eigen::VectorXd loo = LeaveOneOut(data.inputs, data.targets, Small(), 0);
   EXPECT_LT(Rmse(loo, data.targets), 0.05 * spread);
@@ -113,7 +114,8 @@ TEST(Training, AFittedNetworkIsNotFlat) {
   EXPECT_FALSE(fit.flat);
   EXPECT_EQ(fit.attempts, 1);
   EXPECT_GT(fit.spread, 0.9);
-  EXPECT_EQ(PackParameters(fit.network), PackParameters(TrainNetwork(data.inputs, data.targets, Small(), 0, 0)));
+  EXPECT_EQ(PackParameters(fit.network),
+            PackParameters(TrainNetwork(data.inputs, data.targets, Small(), 0, 0)));
 }
 
 // A penalty far above the data's pull leaves every weight near zero: the

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "model/ArquivoMatriz.h"
+#include <gtest/gtest.h>
+
 #include "base/Erros.h"
+#include "model/ArquivoMatriz.h"
 #include "web/Contornos.h"
 #include "web/GradeCompacta.h"
 
@@ -41,14 +41,13 @@ TEST_P(GradeCompactaIda, TextoLidoComoOArquivoDaGrade) {
   EXPECT_EQ(lida.Elementos, grade.Elementos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, GradeCompactaIda,
-    testing::Values(CasoGrade{"UmaCelula", {{61.8}}},
-                    CasoGrade{"Decimos", {{61, 61.8, 63.3}, {0.1, 0.2, 0.3}}},
-                    CasoGrade{"Negativos", {{-2.5, 0, 12.7}}},
-                    CasoGrade{"SaltosMaximos", {{-3276.7, 0, 3276.7}}},
-                    CasoGrade{"SerraGeral", {{1398.4, 1012.9, 15}, {300.1, 0, 999.9}}}),
-    [](const testing::TestParamInfo<CasoGrade>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casos, GradeCompactaIda,
+                         testing::Values(CasoGrade{"UmaCelula", {{61.8}}},
+                                         CasoGrade{"Decimos", {{61, 61.8, 63.3}, {0.1, 0.2, 0.3}}},
+                                         CasoGrade{"Negativos", {{-2.5, 0, 12.7}}},
+                                         CasoGrade{"SaltosMaximos", {{-3276.7, 0, 3276.7}}},
+                                         CasoGrade{"SerraGeral", {{1398.4, 1012.9, 15}, {300.1, 0, 999.9}}}),
+                         [](const testing::TestParamInfo<CasoGrade>& info) { return info.param.nome; });
 
 struct CasoRecusa {
   const char* nome;
@@ -67,8 +66,7 @@ TEST_P(GradeCompactaRecusa, Levanta) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, GradeCompactaRecusa,
                          testing::Values(CasoRecusa{"Centesimos", {{61.85}}},
-                                         CasoRecusa{"AltoDemais", {{4000}}},
-                                         CasoRecusa{"Vazia", {}},
+                                         CasoRecusa{"AltoDemais", {{4000}}}, CasoRecusa{"Vazia", {}},
                                          CasoRecusa{"Irregular", {{1, 2}, {3}}}),
                          [](const testing::TestParamInfo<CasoRecusa>& info) { return info.param.nome; });
 

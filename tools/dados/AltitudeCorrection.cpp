@@ -6,10 +6,10 @@
 
 #include "base/Erros.h"
 #include "dados/EtopoGrid.h"
-#include "location/Grade.h"
-#include "location/Graus.h"
 #include "dados/ResidualGrid.h"
 #include "dados/Seats.h"
+#include "location/Grade.h"
+#include "location/Graus.h"
 
 namespace tormalis::dados {
 

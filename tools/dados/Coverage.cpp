@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/Coverage.h"
 
-#include <geos_c.h>
-
 #include <memory>
 #include <string>
+
+#include <geos_c.h>
 
 #include "base/Erros.h"
 

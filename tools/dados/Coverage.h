@@ -4,9 +4,9 @@
 // that keeps the borders shared: every border is simplified once, as one
 // line, and the polygons are rebuilt from the simplified lines. Simplifying
 // each polygon on its own would open gaps and overlaps between neighbours.
-#include <ogr_geometry.h>
-
 #include <vector>
+
+#include <ogr_geometry.h>
 
 namespace tormalis::dados {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/EtopoGrid.h"
 
-#include <gdal_priv.h>
-#include <gdal_utils.h>
-
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <gdal_priv.h>
+#include <gdal_utils.h>
 
 #include "base/Erros.h"
 #include "location/Quadro.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/MapSources.h"
 
+#include <cmath>
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-
-#include <cmath>
 
 #include "base/Erros.h"
 

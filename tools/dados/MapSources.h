@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The IBGE municipal mesh: the 497 municipalities and the two lagoons, by code.
-#include <ogr_geometry.h>
-
 #include <string>
 #include <vector>
+
+#include <ogr_geometry.h>
 
 namespace tormalis::dados {
 

@@ -37,7 +37,8 @@ void Append(std::vector<Element>& out, unsigned char c) {
   // Letters, accented or not, from the shared table of the code page.
   if (const auto letter = LetraCp1252(c)) {
     for (const char* b = letter->base; *b; ++b)
-      out.push_back({Letter(*b), static_cast<uint8_t>(letter->acento), static_cast<uint8_t>(letter->maiuscula)});
+      out.push_back(
+          {Letter(*b), static_cast<uint8_t>(letter->acento), static_cast<uint8_t>(letter->maiuscula)});
     return;
   }
   out.push_back({static_cast<uint16_t>(kSymbols + c), 0, 0});

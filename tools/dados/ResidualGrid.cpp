@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/ResidualGrid.h"
 
-#include <cpl_conv.h>
-#include <gdal_alg.h>
-
 #include <set>
 #include <utility>
+
+#include <cpl_conv.h>
+#include <gdal_alg.h>
 
 #include "base/Erros.h"
 

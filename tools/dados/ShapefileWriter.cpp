@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/ShapefileWriter.h"
 
+#include <filesystem>
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-
-#include <filesystem>
 
 #include "base/Erros.h"
 

@@ -2,10 +2,10 @@
 #pragma once
 // Writes the map's polygon datasets as ESRI shapefiles in SIRGAS 2000
 // geographic degrees, with UTF-8 text attributes (declared in the .cpg).
-#include <ogr_geometry.h>
-
 #include <string>
 #include <vector>
+
+#include <ogr_geometry.h>
 
 namespace tormalis::dados {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dados/Sources.h"
 
-#include <gdal_priv.h>
-#include <ogrsf_frmts.h>
-
 #include <charconv>
 #include <cmath>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"

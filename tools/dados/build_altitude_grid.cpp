@@ -6,12 +6,12 @@
 #include <exception>
 #include <iostream>
 
-#include "dados/AltitudeCorrection.h"
-#include "model/ArquivoMatriz.h"
 #include "base/Cp1252.h"
+#include "dados/AltitudeCorrection.h"
 #include "dados/EtopoGrid.h"
 #include "dados/Seats.h"
 #include "dados/Sources.h"
+#include "model/ArquivoMatriz.h"
 
 using namespace tormalis;
 using namespace tormalis::dados;

@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "base/Cp1252.h"
+#include "dados/Seats.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
-#include "dados/Seats.h"
 
 using namespace tormalis;
 using namespace tormalis::dados;

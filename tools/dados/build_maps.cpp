@@ -6,9 +6,9 @@
 #include <iostream>
 #include <map>
 
-#include "dados/Coverage.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "dados/Coverage.h"
 #include "dados/MapSources.h"
 #include "dados/ShapefileWriter.h"
 #include "dados/Sources.h"

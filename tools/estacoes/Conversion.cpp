@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "estacoes/Rules.h"
 #include "base/Erros.h"
+#include "estacoes/Rules.h"
 
 namespace tormalis {
 namespace {

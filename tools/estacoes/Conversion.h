@@ -40,9 +40,9 @@ double ShareError(const Months& ei30, const ShareStatement& s);
 
 // A measured town as the calibration sees it.
 struct CalibrationTown {
-  Months rain{};          // its rainfall normals (mm)
-  double coastKm = 0;     // distance from the Atlantic shore
-  double annual = 0;      // published annual EI30
+  Months rain{};       // its rainfall normals (mm)
+  double coastKm = 0;  // distance from the Atlantic shore
+  double annual = 0;   // published annual EI30
   std::vector<ShareStatement> shares;
 };
 

@@ -6,8 +6,8 @@
 
 #include <ogr_geometry.h>
 
-#include "map_core/ConexaoDados.h"
 #include "base/Erros.h"
+#include "map_core/ConexaoDados.h"
 
 namespace tormalis {
 namespace {
@@ -17,7 +17,8 @@ constexpr double kEarthKm = 6371.0;
 
 double ArcLengthKm(const std::vector<GeoPoint>& ring, size_t from, size_t to) {
   double length = 0;
-  for (size_t i = from; i != to; i = (i + 1) % ring.size()) length += DistanceKm(ring[i], ring[(i + 1) % ring.size()]);
+  for (size_t i = from; i != to; i = (i + 1) % ring.size())
+    length += DistanceKm(ring[i], ring[(i + 1) % ring.size()]);
   return length;
 }
 
@@ -72,7 +73,8 @@ Coastline Coastline::FromStateOutline(const std::string& dadosFolder) {
   size_t south = 0, north = 0;
   for (size_t i = 1; i < points.size(); ++i) {
     if (points[i].latitude < points[south].latitude) south = i;
-    if (tormalis::DistanceKm(points[i], kShoreNorthEnd) < tormalis::DistanceKm(points[north], kShoreNorthEnd)) north = i;
+    if (tormalis::DistanceKm(points[i], kShoreNorthEnd) < tormalis::DistanceKm(points[north], kShoreNorthEnd))
+      north = i;
   }
   return Coastline(ShorterArc(points, south, north));
 }
@@ -81,7 +83,8 @@ double Coastline::DistanceKm(const GeoPoint& p) const {
   const double kx = kEarthKm * kRadians * std::cos(p.latitude * kRadians), ky = kEarthKm * kRadians;
   double best = INFINITY;
   for (size_t i = 0; i + 1 < vertices_.size(); ++i) {
-    const double ax = (vertices_[i].longitude - p.longitude) * kx, ay = (vertices_[i].latitude - p.latitude) * ky;
+    const double ax = (vertices_[i].longitude - p.longitude) * kx,
+                 ay = (vertices_[i].latitude - p.latitude) * ky;
     const double bx = (vertices_[i + 1].longitude - p.longitude) * kx,
                  by = (vertices_[i + 1].latitude - p.latitude) * ky;
     const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;

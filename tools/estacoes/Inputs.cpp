@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <map>
 
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/ImagemArquivo.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
 #include "model/ArquivoMatriz.h"
-#include "base/Cp1252.h"
-#include "base/Erros.h"
-#include "base/ImagemArquivo.h"
 #include "model/TabelaErosividade.h"
 #include "treinador/Coordinates.h"
 #include "treinador/Csv.h"
@@ -132,7 +132,8 @@ std::vector<NormalsStation> ReadStations(const Table& normals, const TMatriz& gr
     for (int m = 0; m < 12; ++m) sum += s.rain[m] = normals.Number(row, std::string("p_") + kMonths[m]);
     const double annual = normals.Number(row, "p_annual");
     if (std::fabs(sum - annual) > 0.5)
-      normals.Fail(row.line, "the months add up to " + Fixed(sum, 1) + ", not to the annual " + Fixed(annual, 1));
+      normals.Fail(row.line,
+                   "the months add up to " + Fixed(sum, 1) + ", not to the annual " + Fixed(annual, 1));
     s.place = PlaceOfDegrees(lat, lon, grid);
     if (s.place.altitude == kAltitudeSemDados) {
       dropped.push_back(s.name + ": no altitude in the grid");
@@ -169,7 +170,8 @@ void TownRainfall(MeasuredTown& town, const std::vector<NormalsStation>& station
     const double w = 1 / (distance * distance);
     weights += w;
     for (int m = 0; m < 12; ++m) town.rain[m] += w * stations[index].rain[m];
-    town.rainNote += std::string(i ? "," : "") + " " + stations[index].name + " (" + Fixed(distance, 0) + " km)";
+    town.rainNote +=
+        std::string(i ? "," : "") + " " + stations[index].name + " (" + Fixed(distance, 0) + " km)";
   }
   for (double& r : town.rain) r /= weights;
 }
@@ -190,8 +192,9 @@ Place PlaceOfDegrees(double latitude, double longitude, const TMatriz& grid) {
   return PlaceOfDms(GrausParaDMS(latitude), GrausParaDMS(longitude), grid);
 }
 
-CalibrationInputs ParseInputs(const InputTexts& texts, const std::vector<std::pair<std::string, Place>>& seats,
-                              const TMatriz& grid, const Coastline& coast) {
+CalibrationInputs ParseInputs(const InputTexts& texts,
+                              const std::vector<std::pair<std::string, Place>>& seats, const TMatriz& grid,
+                              const Coastline& coast) {
   CalibrationInputs in;
   const Table normals(kNormalsCsv, texts.normals);
   in.stations = ReadStations(normals, grid, coast, in.droppedStations);
@@ -208,7 +211,8 @@ CalibrationInputs ParseInputs(const InputTexts& texts, const std::vector<std::pa
   for (const Table::Row& row : towns.Rows()) {
     const std::string& use = towns.Field(row, "use");
     if (use == "none") continue;
-    if (use != "train" && use != "check") towns.Fail(row.line, "use must be train, check or none, not " + use);
+    if (use != "train" && use != "check")
+      towns.Fail(row.line, "use must be train, check or none, not " + use);
     MeasuredTown t;
     t.study = towns.Field(row, "study");
     const auto study = studies.find(t.study);
@@ -223,7 +227,8 @@ CalibrationInputs ParseInputs(const InputTexts& texts, const std::vector<std::pa
     const std::string& position = towns.Field(row, "position");
     if (position == "seat") {
       const std::string wanted = Utf8ParaCp1252(t.name);
-      const auto seat = std::find_if(seats.begin(), seats.end(), [&](const auto& s) { return s.first == wanted; });
+      const auto seat =
+          std::find_if(seats.begin(), seats.end(), [&](const auto& s) { return s.first == wanted; });
       if (seat == seats.end()) towns.Fail(row.line, "no municipality named " + t.name + " in ERRS.bin");
       t.place = seat->second;
       t.positionNote = "municipal seat";
@@ -252,7 +257,8 @@ CalibrationInputs ParseInputs(const InputTexts& texts, const std::vector<std::pa
     MeasuredTown& t = in.towns[town->second];
     const std::string& monthsText = statements.Field(row, "months");
     std::array<bool, 12> months;
-    if (!ParseMonths(monthsText, months)) statements.Fail(row.line, "months '" + monthsText + "' are not jan ... dec");
+    if (!ParseMonths(monthsText, months))
+      statements.Fail(row.line, "months '" + monthsText + "' are not jan ... dec");
     const std::string& kind = statements.Field(row, "kind");
     if (kind == "peak") {
       if (!t.peakText.empty()) statements.Fail(row.line, "a second peak statement for " + study);
@@ -305,7 +311,8 @@ CalibrationInputs LoadInputs(const std::string& stationFolder, const std::string
   for (const Seat& s : ReadSeats(dados))
     seats.emplace_back(s.name, Place{s.latitudeDms, s.longitudeDms, {s.inputs[0], s.inputs[1]}, s.altitude});
   const InputTexts texts{LerImagemArquivo(folder + kNormalsCsv), LerImagemArquivo(folder + kLiteratureCsv),
-                         LerImagemArquivo(folder + kMeasuredTownsCsv), LerImagemArquivo(folder + kStatementsCsv)};
+                         LerImagemArquivo(folder + kMeasuredTownsCsv),
+                         LerImagemArquivo(folder + kStatementsCsv)};
   return ParseInputs(texts, seats, grid, Coastline::FromStateOutline(dados));
 }
 

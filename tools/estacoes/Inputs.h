@@ -36,8 +36,8 @@ struct Place {
 };
 
 struct NormalsStation {
-  std::string name;  // "BAGE (RS) INMET 83980"
-  std::string code;  // INMET code
+  std::string name;                         // "BAGE (RS) INMET 83980"
+  std::string code;                         // INMET code
   std::string latitudeText, longitudeText;  // as in the file, without sign
   Place place;
   Months rain{};
@@ -51,17 +51,17 @@ struct StatedShare {
 };
 
 struct MeasuredTown {
-  std::string study;     // key of the literature table
-  std::string name;      // municipality (UTF-8)
-  bool train = false;    // calibrates and trains; otherwise only compared
+  std::string study;   // key of the literature table
+  std::string name;    // municipality (UTF-8)
+  bool train = false;  // calibrates and trains; otherwise only compared
   std::string region;
   std::string citation;  // "Cassol et al. (2008)"
   std::string period;
-  double annual = 0;     // published annual EI30
+  double annual = 0;  // published annual EI30
   Place place;
   std::string positionNote;  // "municipal seat" or the station used
   Months rain{};
-  std::string rainNote;      // where the rainfall comes from
+  std::string rainNote;  // where the rainfall comes from
   double coastKm = 0;
   int sameTownStation = -1;  // index into the normals stations, or -1
   std::vector<StatedShare> shares;
@@ -85,8 +85,9 @@ CalibrationInputs LoadInputs(const std::string& stationFolder, const std::string
 struct InputTexts {
   std::string normals, literature, measuredTowns, statements;
 };
-CalibrationInputs ParseInputs(const InputTexts& texts, const std::vector<std::pair<std::string, Place>>& seats,
-                              const TMatriz& grid, const Coastline& coast);
+CalibrationInputs ParseInputs(const InputTexts& texts,
+                              const std::vector<std::pair<std::string, Place>>& seats, const TMatriz& grid,
+                              const Coastline& coast);
 
 // The place of a point given as positive decimal degrees, found as the
 // program finds a municipality: its DMS text, read back, and the grid cell.

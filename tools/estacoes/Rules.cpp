@@ -24,7 +24,8 @@ std::array<double, 4> QuantitiesFromEi30(double ei30Foster) {
   const double ke25Foster = Ke25PerEi30() * ei30Foster;
   const double ke25Wagner =
       ke25Foster * EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity);
-  const double ei30Wagner = ei30Foster * EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity);
+  const double ei30Wagner =
+      ei30Foster * EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity);
   return {ke25Foster, ke25Wagner, ei30Foster, ei30Wagner};
 }
 

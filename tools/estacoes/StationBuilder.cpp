@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "estacoes/Rules.h"
 #include "base/Cp1252.h"
+#include "estacoes/Rules.h"
 
 namespace tormalis {
 namespace {
@@ -35,8 +35,10 @@ std::string Quoted(const std::string& text) {
 
 std::string Header(const CalibrationInputs& in, const Conversion& c, const std::string& leaveOut) {
   const std::string ke25 = Fixed(Ke25PerEi30(), 6);
-  const std::string ke25Ratio = Fixed(EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity), 5);
-  const std::string ei30Ratio = Fixed(EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity), 5);
+  const std::string ke25Ratio =
+      Fixed(EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity), 5);
+  const std::string ei30Ratio =
+      Fixed(EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity), 5);
   std::string towns;
   for (const MeasuredTown& t : in.towns)
     if (t.train && t.study != leaveOut) towns += (towns.empty() ? "" : ", ") + t.name;
@@ -45,28 +47,40 @@ std::string Header(const CalibrationInputs& in, const Conversion& c, const std::
       "# Built by tools/estacoes (make dados) from data/estacoes (see PROVENANCE.md) and Dados\n"
       "# (ERRS.bin, rs_alt.txt, rs_lim). Rows: the INMET 1981-2010 normals stations inside the frame\n"
       "# (targets computed from rainfall), then the measured towns of the pluviograph studies at their\n"
-      "# municipal seats (published annual EI30). A station in the same town as a measured town is left out.\n"
+      "# municipal seats (published annual EI30). A station in the same town as a measured town is left "
+      "out.\n"
       "# latitude, longitude: degrees south and west (decimal as in the normals file, or the seat's DMS).\n"
       "# altitude_m: the program's altitude grid at the place's cell, found as the program finds it.\n"
       "# Units: KE>25 in MJ ha-1 per month; EI30 in MJ mm ha-1 h-1 per month.\n"
-      "# EI30 (Foster), month m, r = its normal rainfall, P = the annual normal (mm), d = km from the coast:\n"
+      "# EI30 (Foster), month m, r = its normal rainfall, P = the annual normal (mm), d = km from the "
+      "coast:\n"
       "#   stations: ratio(d) x season(m) x 67.355 (r^2/P)^0.85, the Campinas equation of Lombardi Neto\n"
-      "#     & Moldenhauer (1992) weighted by season(m) = exp(" + Fixed(c.season.amplitude, 2) +
-      " cos(2 pi (m + 0.5 - " + Fixed(c.season.peak, 2) + ")/12)), mean 1,\n"
-      "#     and ratio(d) = " + Fixed(c.intercept, 4) + " + " + Fixed(c.perKm * 100, 5) +
+      "#     & Moldenhauer (1992) weighted by season(m) = exp(" +
+      Fixed(c.season.amplitude, 2) + " cos(2 pi (m + 0.5 - " + Fixed(c.season.peak, 2) +
+      ")/12)), mean 1,\n"
+      "#     and ratio(d) = " +
+      Fixed(c.intercept, 4) + " + " + Fixed(c.perKm * 100, 5) +
       " x d/100 km (published / seasonal Campinas, least squares).\n"
       "#   measured towns: the published annual EI30 spread over the months as season(m) x (r^2/P)^0.85\n"
       "#     spreads the town's rainfall.\n"
       "#   Calibrated (season on the studies' monthly statements, ratio on their annual values) on:\n"
-      "#     " + towns + ".\n"
+      "#     " +
+      towns +
+      ".\n"
       "# The other three quantities from EI30 (Foster), by ratio rules:\n"
-      "#   ke25_foster = " + ke25 + " x ei30_foster: the mean annual KE>25/EI30 of three published pairs\n"
+      "#   ke25_foster = " +
+      ke25 +
+      " x ei30_foster: the mean annual KE>25/EI30 of three published pairs\n"
       "#     of Seropedica and Nova Friburgo (RJ), Carvalho et al. (2005, 2010), applied to every month.\n"
       "#     ILLUSTRATIVE: out-of-state ratio, annual ratio used monthly.\n"
-      "#   ke25_wm = " + ke25Ratio + " x ke25_foster: the ratio of the unit energies of Wagner & Massambani (1988)\n"
+      "#   ke25_wm = " +
+      ke25Ratio +
+      " x ke25_foster: the ratio of the unit energies of Wagner & Massambani (1988)\n"
       "#     and Foster et al. (1981) at 50 mm/h, an intensity chosen by us for rain above 25 mm/h.\n"
       "#     ILLUSTRATIVE; the Wagner & Massambani equation is from one secondary source, unverified.\n"
-      "#   ei30_wm = " + ei30Ratio + " x ei30_foster: the same energy ratio at 25 mm/h, an intensity chosen by us\n"
+      "#   ei30_wm = " +
+      ei30Ratio +
+      " x ei30_foster: the same energy ratio at 25 mm/h, an intensity chosen by us\n"
       "#     for a whole erosive storm. ILLUSTRATIVE, as ke25_wm.\n"
       "name,latitude,longitude,altitude_m";
   for (const char* month : kMonths)
@@ -96,7 +110,8 @@ std::vector<TrainingRow> TrainingRows(const CalibrationInputs& in, const Convers
     for (const MeasuredTown& t : in.towns)
       if (t.train && t.study != leaveOut && t.sameTownStation == static_cast<int>(i)) same = &t;
     if (same) {
-      if (dropped) dropped->push_back(s.name + ": same town as the measured " + same->name + " (" + same->study + ")");
+      if (dropped)
+        dropped->push_back(s.name + ": same town as the measured " + same->name + " (" + same->study + ")");
       continue;
     }
     rows.push_back({s.name, s.place, conversion.Ei30(s.rain, s.coastKm), nullptr});

@@ -29,7 +29,8 @@ struct TrainingRow {
 // months as the seasonal Campinas equation spreads the town's rainfall.
 // `dropped` receives the stations left out, with the reason.
 std::vector<TrainingRow> TrainingRows(const CalibrationInputs& in, const Conversion& conversion,
-                                      const std::string& leaveOut, std::vector<std::string>* dropped = nullptr);
+                                      const std::string& leaveOut,
+                                      std::vector<std::string>* dropped = nullptr);
 
 struct BuiltTable {
   std::string csv;                   // the station table, ready for the trainer

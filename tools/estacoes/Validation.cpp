@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "estacoes/StationBuilder.h"
 #include "base/Erros.h"
+#include "estacoes/StationBuilder.h"
 #include "treinador/StationTable.h"
 
 namespace tormalis {
@@ -25,7 +25,7 @@ struct Trained {
   Conversion constantRatio;
   std::vector<Station> stations;
   Eigen::MatrixXd inputs;
-  std::vector<Months> ei30;  // per station
+  std::vector<Months> ei30;          // per station
   std::vector<CheckedFit> networks;  // one per month
 };
 
@@ -49,7 +49,8 @@ Trained Train(const CalibrationInputs& in, const std::string& leftOut, const Val
     Eigen::VectorXd targets(n);
     for (Eigen::Index i = 0; i < n; ++i) targets(i) = t.ei30[i][month];
     const int j = 4 * month + kEi30Foster;
-    CheckedFit fit = TrainUnflat(t.inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
+    CheckedFit fit =
+        TrainUnflat(t.inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
     if (fit.flat)
       throw Erro("leaving out " + (leftOut.empty() ? std::string("no town") : leftOut) + ": network " +
                  std::to_string(j) + " stays flat");
@@ -80,9 +81,7 @@ TownPrediction Predict(const Trained& t, Method method, const Conversion& conver
       p.ei30 = InverseDistance(points, t.ei30, place.point);
       break;
     }
-    case Method::Linear:
-      p.ei30 = LinearModel(t.inputs, t.ei30, at);
-      break;
+    case Method::Linear: p.ei30 = LinearModel(t.inputs, t.ei30, at); break;
   }
   return p;
 }
@@ -132,7 +131,8 @@ std::map<Method, std::vector<TownPrediction>> PredictWithAllTowns(const Calibrat
   return out;
 }
 
-Months InverseDistance(const std::vector<GeoPoint>& points, const std::vector<Months>& values, const GeoPoint& at) {
+Months InverseDistance(const std::vector<GeoPoint>& points, const std::vector<Months>& values,
+                       const GeoPoint& at) {
   Months sum{};
   double weights = 0;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -146,7 +146,8 @@ Months InverseDistance(const std::vector<GeoPoint>& points, const std::vector<Mo
   return sum;
 }
 
-Months LinearModel(const Eigen::MatrixXd& inputs, const std::vector<Months>& values, const Eigen::Vector3d& at) {
+Months LinearModel(const Eigen::MatrixXd& inputs, const std::vector<Months>& values,
+                   const Eigen::Vector3d& at) {
   const Eigen::Index n = inputs.rows();
   Eigen::MatrixXd a(n, 4);
   a << Eigen::VectorXd::Ones(n), inputs;

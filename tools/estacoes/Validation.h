@@ -54,8 +54,10 @@ std::map<Method, std::vector<TownPrediction>> PredictWithAllTowns(const Calibrat
 
 // Inverse-distance (power 2, km) mean of the rows' values at a point, and the
 // least-squares plane in latitude, longitude and altitude; each per month.
-Months InverseDistance(const std::vector<GeoPoint>& points, const std::vector<Months>& values, const GeoPoint& at);
-Months LinearModel(const Eigen::MatrixXd& inputs, const std::vector<Months>& values, const Eigen::Vector3d& at);
+Months InverseDistance(const std::vector<GeoPoint>& points, const std::vector<Months>& values,
+                       const GeoPoint& at);
+Months LinearModel(const Eigen::MatrixXd& inputs, const std::vector<Months>& values,
+                   const Eigen::Vector3d& at);
 
 // How a method did over a set of towns.
 struct Summary {
@@ -64,7 +66,7 @@ struct Summary {
   double largest = 0;       // the largest |error|, signed
   std::string largestTown;
   std::map<std::string, std::pair<double, int>> regions;  // mean signed error and town count per region
-  double shareError = 0;    // mean distance of the predicted shares to the stated ones (fraction of the year)
+  double shareError = 0;  // mean distance of the predicted shares to the stated ones (fraction of the year)
   int shares = 0;
   int peaksRight = 0, peaksStated = 0;
 };

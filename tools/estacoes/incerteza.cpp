@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Cp1252.h"
+#include "base/Erros.h"
+#include "base/GravacaoAtomica.h"
+#include "base/MensagemTerminal.h"
 #include "estacoes/StationBuilder.h"
 #include "estacoes/Uncertainty.h"
 #include "estacoes/Validation.h"
-#include "base/Cp1252.h"
-#include "base/Erros.h"
-#include "base/MensagemTerminal.h"
 #include "model/IdentidadeRedes.h"
-#include "base/GravacaoAtomica.h"
 #include "model/IncertezaRedes.h"
 #include "terminal/Argumentos.h"
 #include "treinador/OptionTable.h"
@@ -37,14 +37,12 @@ const DefinicaoComando& Table() {
       "default; named by the checksum of its ten files) and prints the intervals' coverage.\n"
       "DADOS_FOLDER gives the seats, the altitude grid and the outline. The network\n"
       "options must be the set's; they default to the shipped set's.\n",
-      TrainingOptionRows(),
-      3,
-      ""};
+      TrainingOptionRows(), 3, ""};
   return table;
 }
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "year"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                   "Aug", "Sep", "Oct", "Nov", "Dec", "year"};
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -99,7 +97,8 @@ int Run(int argc, char** argv) {
   out.metodo = Utf8ParaCp1252(
       "intervalo de predição log-normal da razão medido/estimado nos " + std::to_string(towns.size()) +
       " municípios medidos, cada um deixado de fora da calibração e do treino; cada mês junto com os dois "
-      "vizinhos, o ano sozinho; t de Student com " + std::to_string(towns.size() - 1) +
+      "vizinhos, o ano sozinho; t de Student com " +
+      std::to_string(towns.size() - 1) +
       " graus de liberdade (os municípios, e não as comparações, contam como independentes); KE>25 e "
       "EI30 (W & M) com a faixa do EI30 (Foster), de que são múltiplos fixos neste conjunto");
   for (size_t i = 0; i < 52; ++i) {
@@ -138,7 +137,8 @@ int Run(int argc, char** argv) {
   std::cout << "| all | | | " << insideAll << " of " << total << " (" << Fixed(100.0 * insideAll / total, 0)
             << " %) | " << insideHeld << " of " << total << " (" << Fixed(100.0 * insideHeld / total, 0)
             << " %) |\n";
-  std::cout << "months, interval made without the town: " << insideMonthsHeld << " of " << monthsTotal << "\n";
+  std::cout << "months, interval made without the town: " << insideMonthsHeld << " of " << monthsTotal
+            << "\n";
   for (const TownResiduals& town : towns)
     std::cout << town.name << ": year measured/estimated " << Fixed(std::exp(town.logRatio[12]), 3) << "\n";
 

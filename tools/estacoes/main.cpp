@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "estacoes/StationBuilder.h"
 #include "base/GravacaoAtomica.h"
+#include "estacoes/StationBuilder.h"
 
 int main(int argc, char** argv) {
   using namespace tormalis;

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "estacoes/Validation.h"
-#include "model/CarregarRedes.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/MensagemTerminal.h"
+#include "estacoes/Validation.h"
+#include "model/CarregarRedes.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
@@ -46,8 +46,7 @@ const DefinicaoComando& Table() {
         rows.insert(rows.end(), training.begin(), training.end());
         return rows;
       }(),
-      2,
-      ""};
+      2, ""};
   return table;
 }
 
@@ -85,7 +84,7 @@ std::string PeakText(const Months& ei30) { return kMonthNames[PeakMonth(ei30)]; 
 
 struct Column {
   std::string name;
-  std::vector<Months> atTowns;  // per training town
+  std::vector<Months> atTowns;   // per training town
   std::vector<Months> atChecks;  // per check town
 };
 
@@ -96,7 +95,8 @@ struct NetworkSetColumn {
 
 Months Evaluate(const ConjuntoRedes& set, const Place& place) {
   TabelaErosividade tabela{};
-  CalcularErosividadeRede(place.latitudeDms, place.longitudeDms, place.altitude, set.Redes, TConsulta(), tabela);
+  CalcularErosividadeRede(place.latitudeDms, place.longitudeDms, place.altitude, set.Redes, TConsulta(),
+                          tabela);
   Months ei30;
   for (int m = 0; m < 12; ++m) ei30[m] = tabela[4 * m + 2];
   return ei30;
@@ -113,14 +113,14 @@ void PrintSummary(const std::vector<Column>& columns, const std::vector<const Me
   std::cout << "---:|---:|\n";
   for (const Column& c : columns) {
     const Summary s = Summarize(towns, c.atTowns);
-    std::cout << "| " << c.name << " | " << Percent(s.meanAbsolute, false) << " | " << Percent(s.bias) << " | "
-              << Percent(s.largest) << " (" << s.largestTown << ") |";
+    std::cout << "| " << c.name << " | " << Percent(s.meanAbsolute, false) << " | " << Percent(s.bias)
+              << " | " << Percent(s.largest) << " (" << s.largestTown << ") |";
     for (const std::string& r : regions) {
       const auto& region = s.regions.at(r);
       std::cout << " " << Percent(region.first) << " (" << region.second << ") |";
     }
-    std::cout << " " << Fixed(100 * s.shareError, 1) << " pp (" << s.shares << ") | " << s.peaksRight << " of "
-              << s.peaksStated << " |\n";
+    std::cout << " " << Fixed(100 * s.shareError, 1) << " pp (" << s.shares << ") | " << s.peaksRight
+              << " of " << s.peaksStated << " |\n";
   }
 }
 
@@ -148,7 +148,8 @@ int Run(int argc, char** argv) {
     for (const FalhaCarga& f : c.set.Falhas)
       if (f.arquivo != "rs_alt.txt") throw Erro(folder + ": " + Cp1252ParaUtf8(f.Texto()));
     const IdentidadeRedes id = IdentificarRedes(folder);
-    c.name = "set " + Cp1252ParaUtf8(id.nome.empty() ? "sem identifica\xE7\xE3o" : id.nome) + " (" + id.SomaCurta() + ")";
+    c.name = "set " + Cp1252ParaUtf8(id.nome.empty() ? "sem identifica\xE7\xE3o" : id.nome) + " (" +
+             id.SomaCurta() + ")";
     sets.push_back(std::move(c));
   }
 
@@ -162,20 +163,25 @@ int Run(int argc, char** argv) {
   // The folds.
   std::vector<Column> columns;
   for (const Method m : kMethods) columns.push_back({std::string(MethodName(m)) + ", leave-one-out", {}, {}});
-  std::cout << "### Calibration of each fold\n\n| left out | rows | season amplitude | season peak (months from 1 Jan) "
-               "| ratio at the coast | ratio per 100 km | network refits |\n|---|---:|---:|---:|---:|---:|---:|\n";
+  std::cout
+      << "### Calibration of each fold\n\n| left out | rows | season amplitude | season peak (months from 1 "
+         "Jan) "
+         "| ratio at the coast | ratio per 100 km | network refits |\n|---|---:|---:|---:|---:|---:|---:|\n";
   std::vector<FoldResult> folds;
   for (const MeasuredTown* t : train) folds.push_back(RunFold(in, t->study, t->place, options));
   const FoldResult all = RunFold(in, "", Place{}, options);
   for (size_t f = 0; f <= folds.size(); ++f) {
     const FoldResult& r = f < folds.size() ? folds[f] : all;
-    std::cout << "| " << (f < folds.size() ? train[f]->name : std::string("none (the shipped set)")) << " | " << r.rows
-              << " | " << Fixed(r.conversion.season.amplitude, 2) << " | " << Fixed(r.conversion.season.peak, 2)
-              << " | " << Fixed(r.conversion.intercept, 3) << " | " << Fixed(100 * r.conversion.perKm, 3) << " | "
-              << (f < folds.size() ? std::to_string(r.atTown.at(Method::Networks).attempts) : std::string("-"))
+    std::cout << "| " << (f < folds.size() ? train[f]->name : std::string("none (the shipped set)")) << " | "
+              << r.rows << " | " << Fixed(r.conversion.season.amplitude, 2) << " | "
+              << Fixed(r.conversion.season.peak, 2) << " | " << Fixed(r.conversion.intercept, 3) << " | "
+              << Fixed(100 * r.conversion.perKm, 3) << " | "
+              << (f < folds.size() ? std::to_string(r.atTown.at(Method::Networks).attempts)
+                                   : std::string("-"))
               << " |\n";
     if (f < folds.size())
-      for (size_t k = 0; k < std::size(kMethods); ++k) columns[k].atTowns.push_back(r.atTown.at(kMethods[k]).ei30);
+      for (size_t k = 0; k < std::size(kMethods); ++k)
+        columns[k].atTowns.push_back(r.atTown.at(kMethods[k]).ei30);
   }
   for (const NetworkSetColumn& s : sets) {
     Column c{s.name + ", as it stands", {}, {}};
@@ -203,8 +209,9 @@ int Run(int argc, char** argv) {
             << " towns (region columns: mean signed error, towns)\n\n";
   PrintSummary(columns, train);
 
-  std::cout << "\n### Monthly statements: the share of the year (or the month's value over the published annual "
-               "value) and the peak month\n\n| town | months | stated |";
+  std::cout
+      << "\n### Monthly statements: the share of the year (or the month's value over the published annual "
+         "value) and the peak month\n\n| town | months | stated |";
   for (const Column& c : columns) std::cout << " " << c.name << " |";
   std::cout << "\n|---|---|---:|";
   for (size_t i = 0; i < columns.size(); ++i) std::cout << "---:|";
@@ -216,7 +223,8 @@ int Run(int argc, char** argv) {
                                      ? Fixed(100 * s.share.low, 1)
                                      : Fixed(100 * s.share.low, 1) + "-" + Fixed(100 * s.share.high, 1);
       std::cout << "| " << t.name << " | " << s.months << " | " << stated << " % |";
-      for (const Column& c : columns) std::cout << " " << Fixed(100 * Share(c.atTowns[i], s.share), 1) << " % |";
+      for (const Column& c : columns)
+        std::cout << " " << Fixed(100 * Share(c.atTowns[i], s.share), 1) << " % |";
       std::cout << "\n";
     }
     if (!t.peakText.empty()) {
@@ -250,8 +258,8 @@ int Run(int argc, char** argv) {
     std::cout << "\n";
     for (size_t i = 0; i < check.size(); ++i) {
       const MeasuredTown& t = *check[i];
-      std::cout << "| " << t.name << " | " << Thousands(t.annual) << " | " << t.period << " | " << t.positionNote
-                << " |";
+      std::cout << "| " << t.name << " | " << Thousands(t.annual) << " | " << t.period << " | "
+                << t.positionNote << " |";
       for (const Column& c : checkColumns) {
         const double annual = Sum(c.atChecks[i]);
         std::cout << " " << Thousands(annual) << " (" << Percent((annual - t.annual) / t.annual) << ") |";

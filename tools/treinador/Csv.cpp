@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "treinador/Csv.h"
 
-#include "leitura/Csv.h"
-#include "base/Texto.h"
 #include "base/Erros.h"
 #include "base/ImagemArquivo.h"
+#include "base/Texto.h"
+#include "leitura/Csv.h"
 
 namespace tormalis {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ArquivoMatriz.h"
-#include "model/CarregarRedes.h"
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "model/ArquivoMatriz.h"
+#include "model/CarregarRedes.h"
 #include "model/uConsulta.h"
 
 namespace tormalis {
@@ -57,7 +57,8 @@ double VerifyNetworkFiles(const std::string& folder, const std::vector<Station>&
   double worst = 0;
   for (const Station& s : stations) {
     for (size_t j = 0; j < networks.size(); ++j) {
-      const double program = avaliador.Avaliar(s.latitudeDms, s.longitudeDms, s.altitude, conjunto.Redes.at(j));
+      const double program =
+          avaliador.Avaliar(s.latitudeDms, s.longitudeDms, s.altitude, conjunto.Redes.at(j));
       const double own = networks[j].Predict(s.inputs);
       const double difference = std::fabs(program - own) / std::max(1.0, std::fabs(own));
       if (!(difference <= 1e-9))

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/UnRedeNeura.h"
 #include "treinador/Network.h"
 #include "treinador/StationTable.h"
-#include "model/UnRedeNeura.h"
 
 namespace tormalis {
 

@@ -35,8 +35,8 @@ std::string NetworkName(int j) {
 std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations, const SetOptions& options,
                                            const std::function<void(int, const NetworkResult&)>& progress) {
   CheckOptions(options.fit);
-  if (stations.size() < 3) throw Erro("at least three stations are needed, the table has " +
-                                      std::to_string(stations.size()));
+  if (stations.size() < 3)
+    throw Erro("at least three stations are needed, the table has " + std::to_string(stations.size()));
   const auto n = static_cast<Eigen::Index>(stations.size());
   Eigen::MatrixXd inputs(n, 3);
   for (Eigen::Index i = 0; i < n; ++i)
@@ -48,16 +48,19 @@ std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations,
     for (Eigen::Index i = 0; i < n; ++i) targets(i) = stations[i].targets[j];
     NetworkResult r;
     try {
-      const CheckedFit fit = TrainUnflat(inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
+      const CheckedFit fit =
+          TrainUnflat(inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
       if (fit.flat)
-        throw Erro("stays flat after " + std::to_string(fit.attempts) + " rounds of random starts: its outputs span " +
-                   Fixed(100 * fit.spread) + " % of its targets' span over the stations and check points "
+        throw Erro("stays flat after " + std::to_string(fit.attempts) +
+                   " rounds of random starts: its outputs span " + Fixed(100 * fit.spread) +
+                   " % of its targets' span over the stations and check points "
                    "(a smaller --lambda may help)");
       r.network = fit.network;
       r.attempts = fit.attempts;
       r.spread = fit.spread;
       if (options.leaveOneOut)
-        r.leaveOneOut = LeaveOneOut(inputs, targets, options.fit, static_cast<uint32_t>(j), options.checkPoints);
+        r.leaveOneOut =
+            LeaveOneOut(inputs, targets, options.fit, static_cast<uint32_t>(j), options.checkPoints);
     } catch (const Erro& e) {
       throw Erro("network " + std::to_string(j) + " (" + NetworkName(j) + "): " + e.what());
     }
@@ -82,8 +85,8 @@ std::string ReportCsv(const std::vector<NetworkResult>& results, size_t stations
     const bool loo = std::isfinite(r.rmseLeaveOneOut);
     csv += std::to_string(j) + "," + std::to_string(j / 4 + 1) + "," + QuantityName(static_cast<int>(j % 4)) +
            "," + std::to_string(stations) + "," + std::to_string(r.attempts) + "," + Fixed(r.spread) + "," +
-           Fixed(r.targetMean) + "," + Fixed(r.rmseTraining) + "," + (loo ? Fixed(r.rmseLeaveOneOut) : "") + "," +
-           (loo ? Fixed(percent) : "") + "\n";
+           Fixed(r.targetMean) + "," + Fixed(r.rmseTraining) + "," + (loo ? Fixed(r.rmseLeaveOneOut) : "") +
+           "," + (loo ? Fixed(percent) : "") + "\n";
   }
   return csv;
 }

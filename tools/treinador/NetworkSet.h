@@ -13,13 +13,13 @@ namespace tormalis {
 
 struct NetworkResult {
   Network network;
-  int attempts = 1;          // rounds of random starts until it was not flat
-  double spread = 1;         // output span over the check points / target span
+  int attempts = 1;   // rounds of random starts until it was not flat
+  double spread = 1;  // output span over the check points / target span
   double targetMean = 0;
-  double rmseTraining = 0;   // the fitted network on its own stations
-  double rmseLeaveOneOut = 0;      // NaN when leave-one-out was not run
-  Eigen::VectorXd fitted;          // per station
-  Eigen::VectorXd leaveOneOut;     // per station, from the fit without it; empty when not run
+  double rmseTraining = 0;      // the fitted network on its own stations
+  double rmseLeaveOneOut = 0;   // NaN when leave-one-out was not run
+  Eigen::VectorXd fitted;       // per station
+  Eigen::VectorXd leaveOneOut;  // per station, from the fit without it; empty when not run
 };
 
 struct SetOptions {
@@ -39,8 +39,9 @@ const char* QuantityName(int quantity);
 // over the stations and the check points. `progress` is called after each
 // network. Needs at least three stations. A network still flat after
 // kMaxAttempts rounds of starts raises Erro naming it.
-std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations, const SetOptions& options,
-                                           const std::function<void(int, const NetworkResult&)>& progress = {});
+std::vector<NetworkResult> TrainNetworkSet(
+    const std::vector<Station>& stations, const SetOptions& options,
+    const std::function<void(int, const NetworkResult&)>& progress = {});
 
 // The month and quantity of network j in words ("February, EI30_Foster").
 std::string NetworkName(int j);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "treinador/Seats.h"
 
+#include "base/Erros.h"
+#include "base/ImagemArquivo.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "location/uBD.h"
 #include "model/ArquivoMatriz.h"
-#include "base/Erros.h"
-#include "base/ImagemArquivo.h"
 #include "model/TabelaErosividade.h"
 #include "treinador/Coordinates.h"
 

@@ -12,10 +12,10 @@
 namespace tormalis {
 
 struct Seat {
-  std::string name;                 // Windows-1252, as in ERRS.bin
+  std::string name;  // Windows-1252, as in ERRS.bin
   std::string latitudeDms, longitudeDms;
-  int32_t altitude = 0;             // whole metres; kAltitudeSemDados without one
-  std::array<double, 3> inputs{};   // the networks' inputs
+  int32_t altitude = 0;            // whole metres; kAltitudeSemDados without one
+  std::array<double, 3> inputs{};  // the networks' inputs
 };
 
 // The seats of dadosFolder (ending with a separator or not), in file order.

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "leitura/Coordenadas.h"
-#include "base/Texto.h"
-#include "treinador/Coordinates.h"
-#include "treinador/Csv.h"
 #include "base/Erros.h"
 #include "base/Plataforma.h"
+#include "base/Texto.h"
+#include "leitura/Coordenadas.h"
+#include "treinador/Coordinates.h"
+#include "treinador/Csv.h"
 
 namespace tormalis {
 namespace {

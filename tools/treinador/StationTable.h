@@ -15,9 +15,9 @@ inline constexpr int kNumColumns = 4 + kNumNetworks;
 
 struct Station {
   std::string name;
-  std::string latitudeDms;   // the program's DMS text (Windows-1252 degree sign)
+  std::string latitudeDms;  // the program's DMS text (Windows-1252 degree sign)
   std::string longitudeDms;
-  int32_t altitude = 0;      // whole metres, as the program feeds it
+  int32_t altitude = 0;            // whole metres, as the program feeds it
   std::array<double, 3> inputs{};  // negative degrees, negative degrees, metres
   std::array<double, kNumNetworks> targets{};
 };

@@ -109,13 +109,15 @@ Network TrainNetwork(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targe
                  "; the inputs must vary to be scaled");
   best.mint = targets.minCoeff();
   best.maxt = targets.maxCoeff();
-  UnpackParameters(Eigen::VectorXd::Zero(ParameterCount(options.s1, options.s2)), options.s1, options.s2, best);
+  UnpackParameters(Eigen::VectorXd::Zero(ParameterCount(options.s1, options.s2)), options.s1, options.s2,
+                   best);
   // A constant target needs no fit: zero weights give the minimum back.
   if (!(best.maxt > best.mint)) return best;
 
   Eigen::MatrixXd x(inputs.rows(), 3);
   for (Eigen::Index i = 0; i < inputs.rows(); ++i)
-    for (int k = 0; k < 3; ++k) x(i, k) = (inputs(i, k) - best.minp(k)) * 2 / (best.maxp(k) - best.minp(k)) - 1;
+    for (int k = 0; k < 3; ++k)
+      x(i, k) = (inputs(i, k) - best.minp(k)) * 2 / (best.maxp(k) - best.minp(k)) - 1;
   const Eigen::VectorXd t = ((targets.array() - best.mint) * 2 / (best.maxt - best.mint) - 1).matrix();
 
   // The first attempt keeps the stream of sets trained before attempts existed.
@@ -155,8 +157,9 @@ double SpreadFraction(const Network& net, const Eigen::MatrixXd& points) {
   return points.rows() == 0 ? 1 : (high - low) / (net.maxt - net.mint);
 }
 
-CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets, const TrainingOptions& options,
-                       uint32_t network, uint32_t fold, const Eigen::MatrixXd& checkPoints) {
+CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets,
+                       const TrainingOptions& options, uint32_t network, uint32_t fold,
+                       const Eigen::MatrixXd& checkPoints) {
   Eigen::MatrixXd points(inputs.rows() + checkPoints.rows(), 3);
   points << inputs, checkPoints;
   CheckedFit fit;
@@ -171,7 +174,8 @@ CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& tar
 }
 
 Eigen::VectorXd LeaveOneOut(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets,
-                            const TrainingOptions& options, uint32_t network, const Eigen::MatrixXd& checkPoints) {
+                            const TrainingOptions& options, uint32_t network,
+                            const Eigen::MatrixXd& checkPoints) {
   const Eigen::Index n = inputs.rows();
   Eigen::VectorXd predictions(n);
   for (Eigen::Index out = 0; out < n; ++out) {

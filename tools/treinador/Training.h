@@ -14,11 +14,11 @@ namespace tormalis {
 // The defaults are the shipped demonstration set's options, written here
 // only: `make dados`, its reconstruction test and the validation use them.
 struct TrainingOptions {
-  int s1 = 3;              // neurons of hidden layer 1
-  int s2 = 2;              // neurons of hidden layer 2
-  double lambda = 0.3;     // weight penalty: extra residuals sqrt(lambda) * w
-  int starts = 8;          // random starts per fit
-  uint32_t seed = 2024;    // with the network and fold numbers, seeds every start
+  int s1 = 3;            // neurons of hidden layer 1
+  int s2 = 2;            // neurons of hidden layer 2
+  double lambda = 0.3;   // weight penalty: extra residuals sqrt(lambda) * w
+  int starts = 8;        // random starts per fit
+  uint32_t seed = 2024;  // with the network and fold numbers, seeds every start
   int maxEvaluations = 2000;
 };
 
@@ -45,17 +45,18 @@ double SpreadFraction(const Network& net, const Eigen::MatrixXd& points);
 
 struct CheckedFit {
   Network network;
-  int attempts = 1;       // rounds of starts used
-  double spread = 1;      // SpreadFraction over the check points and inputs
-  bool flat = false;      // still flat after kMaxAttempts rounds
+  int attempts = 1;   // rounds of starts used
+  double spread = 1;  // SpreadFraction over the check points and inputs
+  bool flat = false;  // still flat after kMaxAttempts rounds
 };
 
 // TrainNetwork, then again from fresh starts (attempt 1, 2, ...) while the
 // network is flat over the inputs and the extra check points (M x 3, may be
 // empty), up to kMaxAttempts rounds. The first network that is not flat is
 // kept; otherwise the last, marked flat.
-CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets, const TrainingOptions& options,
-                       uint32_t network, uint32_t fold, const Eigen::MatrixXd& checkPoints);
+CheckedFit TrainUnflat(const Eigen::MatrixXd& inputs, const Eigen::VectorXd& targets,
+                       const TrainingOptions& options, uint32_t network, uint32_t fold,
+                       const Eigen::MatrixXd& checkPoints);
 
 // Leave-one-out: for each station, the prediction of a network fitted to all
 // the others by TrainUnflat (fold i + 1 leaves out station i; fold 0 is the

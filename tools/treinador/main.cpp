@@ -12,9 +12,9 @@
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "base/GravacaoAtomica.h"
 #include "base/MensagemTerminal.h"
 #include "model/IdentidadeRedes.h"
-#include "base/GravacaoAtomica.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
 #include "treinador/OptionTable.h"
@@ -38,21 +38,21 @@ const tormalis::DefinicaoComando& Table() {
       "Massambani, EI30 Foster, EI30 Wagner & Massambani, then February, ...\n",
       [] {
         std::vector<Opcao> rows = tormalis::TrainingOptionRows();
-        rows.insert(rows.end(),
-                    {{"--report", "", "NAME", "error report written into OUTPUT_FOLDER (default training.csv)"},
-                     {"--name", "", "TEXT",
-                      "the set's name, written with the files' checksum into\n"
-                      "OUTPUT_FOLDER/redes.txt; the program shows it in every output"},
-                     {"--demonstration", "", "", "mark the named set as a demonstration set"},
-                     {"--seats", "", "DADOS",
-                      "no network may be flat over the municipal seats of DADOS\n"
-                      "(ERRS.bin and rs_alt.txt) either; it always is checked over\n"
-                      "the stations: a flat network is refitted from new starts and\n"
-                      "refused if it stays flat"},
-                     {"--no-leave-one-out", "", "",
-                      "skip the leave-one-out errors (the files do not\n"
-                      "depend on them; the report leaves them empty)"},
-                     {"--quiet", "", "", "print only the summary"}});
+        rows.insert(rows.end(), {{"--report", "", "NAME",
+                                  "error report written into OUTPUT_FOLDER (default training.csv)"},
+                                 {"--name", "", "TEXT",
+                                  "the set's name, written with the files' checksum into\n"
+                                  "OUTPUT_FOLDER/redes.txt; the program shows it in every output"},
+                                 {"--demonstration", "", "", "mark the named set as a demonstration set"},
+                                 {"--seats", "", "DADOS",
+                                  "no network may be flat over the municipal seats of DADOS\n"
+                                  "(ERRS.bin and rs_alt.txt) either; it always is checked over\n"
+                                  "the stations: a flat network is refitted from new starts and\n"
+                                  "refused if it stays flat"},
+                                 {"--no-leave-one-out", "", "",
+                                  "skip the leave-one-out errors (the files do not\n"
+                                  "depend on them; the report leaves them empty)"},
+                                 {"--quiet", "", "", "print only the summary"}});
         return rows;
       }(),
       2,
@@ -97,9 +97,10 @@ int Run(int argc, char** argv) {
   if (!folder.ends_with('/')) folder += '/';
   std::filesystem::create_directories(folder);
 
-  std::cout << stations.size() << " stations; networks 3-" << options.s1 << "-" << options.s2
-            << "-1, lambda " << options.lambda << ", " << options.starts << " starts, seed " << options.seed
-            << (set.checkPoints.rows() ? "; checked over " + std::to_string(set.checkPoints.rows()) + " seats" : "")
+  std::cout << stations.size() << " stations; networks 3-" << options.s1 << "-" << options.s2 << "-1, lambda "
+            << options.lambda << ", " << options.starts << " starts, seed " << options.seed
+            << (set.checkPoints.rows() ? "; checked over " + std::to_string(set.checkPoints.rows()) + " seats"
+                                       : "")
             << "\n";
   const auto results = TrainNetworkSet(stations, set, [&](int j, const NetworkResult& r) {
     if (r.attempts > 1)
@@ -107,8 +108,9 @@ int Run(int argc, char** argv) {
                 << " rounds of starts\n";
     if (quiet) return;
     std::cout << Format("network %2.0f  month %2.0f  ", j, j / 4 + 1) << QuantityName(j % 4)
-              << Format("  training RMSE %.4g  leave-one-out RMSE %.4g (%.1f %% of the mean)\n", r.rmseTraining,
-                        r.rmseLeaveOneOut, 100 * r.rmseLeaveOneOut / std::max(1e-300, std::fabs(r.targetMean)));
+              << Format("  training RMSE %.4g  leave-one-out RMSE %.4g (%.1f %% of the mean)\n",
+                        r.rmseTraining, r.rmseLeaveOneOut,
+                        100 * r.rmseLeaveOneOut / std::max(1e-300, std::fabs(r.targetMean)));
   });
 
   std::vector<Network> networks;
@@ -118,9 +120,10 @@ int Run(int argc, char** argv) {
   GravarArquivoAtomico(folder + report, ReportCsv(results, stations.size()));
   if (!name.empty())
     GravarArquivoAtomico(folder + kArquivoIdentidadeRedes,
-                        TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, SomaRedes(folder)));
+                         TextoIdentidadeRedes(Utf8ParaCp1252(name), demonstration, SomaRedes(folder)));
 
-  if (set.leaveOneOut) std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
+  if (set.leaveOneOut)
+    std::cout << "annual sums, leave-one-out (each station's twelve held-out months added up):\n";
   for (int q = 0; q < 4 && set.leaveOneOut; ++q) {
     const AnnualError a = AnnualLeaveOneOut(stations, results, q);
     std::cout << "  " << QuantityName(q)
@@ -128,8 +131,7 @@ int Run(int argc, char** argv) {
                         100 * a.rmseLeaveOneOut / std::max(1e-300, std::fabs(a.targetMean)));
   }
   std::cout << "wrote W1.txt ... maxt.txt, " << report << (name.empty() ? "" : " and redes.txt") << " into "
-            << folder
-            << "; the program reads them back (largest relative difference "
+            << folder << "; the program reads them back (largest relative difference "
             << Format("%.1e", difference) << ")\n";
   return 0;
 }
