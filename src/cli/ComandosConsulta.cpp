@@ -96,8 +96,7 @@ const DefinicaoComando kTabelaMunicipio{
     "                             [--sem-incerteza] [--dados PASTA]\n",
     "A erosividade na sede de um município da lista, como na janela.\n"
     "Maiúsculas, acentos, espaços e hífens não importam; o começo de um\n"
-    "nome basta quando só um município começ"
-    "a assim.\n",
+    "nome basta quando só um município começa assim.\n",
     kOpcoesSaida, static_cast<std::size_t>(-1), ""};
 
 int ComandoPonto(const Argumentos& a, Terminal& t) {

@@ -34,8 +34,8 @@ struct DefinicaoComando {
   std::string descricao;  // what the command does, before the options
   std::vector<Opcao> opcoes;
   std::size_t maxOperandos = 0;
-  std::string notas;         // after the options
-  std::string tituloOpcoes;  // a heading right above the options ("Opções:"), or none
+  std::string notas{};         // after the options
+  std::string tituloOpcoes{};  // a heading right above the options ("Opções:"), or none
 };
 
 // The command's --help: its usage, description, options and notes.

@@ -73,8 +73,9 @@ TEST_P(EscritaReal, IgualAoToChars) {
     const auto c = std::to_chars(padrao, padrao + sizeof padrao, v, std::chars_format::fixed, casas);
     const auto d = portatil::EscreverRealFixo(nosso, nosso + sizeof nosso, v, casas);
     EXPECT_EQ(d.ec, c.ec) << casas << " casas";
-    if (c.ec == std::errc())
+    if (c.ec == std::errc()) {
       EXPECT_EQ(std::string(nosso, d.ptr), std::string(padrao, c.ptr)) << casas << " casas";
+    }
   }
 }
 

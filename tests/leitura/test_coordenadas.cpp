@@ -40,8 +40,9 @@ TEST_P(Coordenadas, ViramTextoDMSOuSaoRecusadasNomeandoOTexto) {
                   c.eixo == Eixo::Latitude ? "Latitude inv\xE1lida: \"" : "Longitude inv\xE1lida: \"", 0),
               0u)
         << mensagem;
-    if (c.texto.size() < 80)
+    if (c.texto.size() < 80) {
       EXPECT_NE(mensagem.find("\"" + Utf8ParaCp1252(c.texto) + "\""), std::string::npos) << mensagem;
+    }
   }
 }
 

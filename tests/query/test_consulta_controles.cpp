@@ -190,8 +190,11 @@ TEST(PainelResultados, OTrintaDeEi30EhSubscritoLegivelDoTitulo) {
     EXPECT_LE(indice.bottom() - legenda.bottom(), 5);
     EXPECT_GT(indice.top(), legenda.top());
     // Clear of the boxes' labels below.
-    for (QLabel* rotulo : grupo->findChildren<QLabel*>())
-      if (rotulo != trinta) EXPECT_FALSE(rotulo->geometry().intersects(trinta->geometry()));
+    for (QLabel* rotulo : grupo->findChildren<QLabel*>()) {
+      if (rotulo != trinta) {
+        EXPECT_FALSE(rotulo->geometry().intersects(trinta->geometry()));
+      }
+    }
   }
 }
 
