@@ -15,13 +15,13 @@
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/GravacaoAtomica.h"
-#include "base/MensagemTerminal.h"
 #include "estacoes/StationBuilder.h"
 #include "estacoes/Uncertainty.h"
 #include "estacoes/Validation.h"
 #include "model/IdentidadeRedes.h"
 #include "model/IncertezaRedes.h"
 #include "terminal/Argumentos.h"
+#include "terminal/Ferramenta.h"
 #include "treinador/OptionTable.h"
 #include "treinador/Seats.h"
 
@@ -167,13 +167,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const tormalis::EUso& e) {
-    std::cerr << "incerteza: " << tormalis::MensagemTerminal(e) << "\n";
-    return 2;
-  } catch (const std::exception& e) {
-    std::cerr << "incerteza: " << e.what() << "\n";
-    return 1;
-  }
+  return tormalis::RodarFerramenta("incerteza", [&] { return Run(argc, argv); });
 }

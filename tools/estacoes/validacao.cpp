@@ -17,13 +17,13 @@
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
-#include "base/MensagemTerminal.h"
 #include "estacoes/Validation.h"
 #include "model/CarregarRedes.h"
 #include "model/IdentidadeRedes.h"
 #include "model/TabelaErosividade.h"
 #include "model/uConsulta.h"
 #include "terminal/Argumentos.h"
+#include "terminal/Ferramenta.h"
 #include "treinador/OptionTable.h"
 #include "treinador/Seats.h"
 
@@ -273,13 +273,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const tormalis::EUso& e) {
-    std::cerr << "validacao: " << tormalis::MensagemTerminal(e) << "\n";
-    return 2;
-  } catch (const std::exception& e) {
-    std::cerr << "validacao: " << e.what() << "\n";
-    return 1;
-  }
+  return tormalis::RodarFerramenta("validacao", [&] { return Run(argc, argv); });
 }

@@ -13,8 +13,8 @@
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/GravacaoAtomica.h"
-#include "base/MensagemTerminal.h"
 #include "model/IdentidadeRedes.h"
+#include "terminal/Ferramenta.h"
 #include "treinador/NetworkFiles.h"
 #include "treinador/NetworkSet.h"
 #include "treinador/OptionTable.h"
@@ -139,13 +139,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const tormalis::EUso& e) {
-    std::cerr << "treinador: " << tormalis::MensagemTerminal(e) << "\n";
-    return 2;
-  } catch (const std::exception& e) {
-    std::cerr << "treinador: " << e.what() << "\n";
-    return 1;
-  }
+  return tormalis::RodarFerramenta("treinador", [&] { return Run(argc, argv); });
 }
