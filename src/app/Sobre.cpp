@@ -29,35 +29,32 @@ std::string& LinhaIncerteza() {
   return linha;
 }
 
-// The network set under the picture's version line, in at most two lines
-// left of the flag.
-void EscreverRedes(QImage& imagem) {
-  if (LinhaRedes().empty()) return;
+// A small line of the set's face, wrapped and clipped to its box.
+void EscreverNaCaixa(QImage& imagem, const QRectF& caixa, const std::string& texto) {
+  if (texto.empty()) return;
   QPainter p(&imagem);
   p.setRenderHint(QPainter::TextAntialiasing);
   QFont fonte = p.font();
   fonte.setPixelSize(10);
   p.setFont(fonte);
   p.setPen(QColor(0x4A, 0x5A, 0x48));
-  const QRectF caixa(30, 296, kImagemSobreBandeiraX - 30 - 8, 26);
   p.setClipRect(caixa);
-  p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(LinhaRedes()));
+  p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(texto));
+}
+
+// The network set under the picture's version line, in at most two lines
+// left of the flag.
+void EscreverRedes(QImage& imagem) {
+  EscreverNaCaixa(imagem, QRectF(30, 296, kImagemSobreBandeiraX - 30 - 8, 26), LinhaRedes());
 }
 
 // The intervals under the flag, in the network set's face, in at most two
 // lines: the set's line beside the version has no room for a third.
 void EscreverIncerteza(QImage& imagem) {
-  if (LinhaIncerteza().empty()) return;
-  QPainter p(&imagem);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  QFont fonte = p.font();
-  fonte.setPixelSize(10);
-  p.setFont(fonte);
-  p.setPen(QColor(0x4A, 0x5A, 0x48));
   const double topo = kImagemSobreBandeiraY + kBandeiraAltura * kImagemSobreModulo + 4;
-  const QRectF caixa(kImagemSobreBandeiraX, topo, kLargura - kImagemSobreBandeiraX - 8, kAltura - topo - 2);
-  p.setClipRect(caixa);
-  p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ParaQString(LinhaIncerteza()));
+  EscreverNaCaixa(
+      imagem, QRectF(kImagemSobreBandeiraX, topo, kLargura - kImagemSobreBandeiraX - 8, kAltura - topo - 2),
+      LinhaIncerteza());
 }
 
 }  // namespace

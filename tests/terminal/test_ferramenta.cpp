@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "terminal/Argumentos.h"
 #include "terminal/Ferramenta.h"
@@ -41,8 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    []() -> int { throw EUso("op\xE7\xE3o desconhecida: --x"); }, 2,
                                    "ferramenta: op\xC3\xA7\xC3\xA3o desconhecida: --x.\n"},
                     CasoFerramenta{"OutroErroSai1",
-                                   []() -> int { throw std::runtime_error("sa\xC3\xAD" "da cheia"); },
-                                   1, "ferramenta: sa\xC3\xAD" "da cheia\n"}),
+                                   []() -> int {
+                                     throw std::runtime_error(
+                                         "sa\xC3\xAD"
+                                         "da cheia");
+                                   },
+                                   1,
+                                   "ferramenta: sa\xC3\xAD"
+                                   "da cheia\n"}),
     [](const testing::TestParamInfo<CasoFerramenta>& i) { return std::string(i.param.nome); });
 
 }  // namespace
