@@ -3,9 +3,10 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "base/MensagemTerminal.h"
-#include "terminal/Argumentos.h"
 
 namespace tormalis {
 
@@ -19,6 +20,22 @@ int RodarFerramenta(const char* nome, const std::function<int()>& corpo) {
     std::cerr << nome << ": " << e.what() << "\n";
     return 1;
   }
+}
+
+int RodarFerramenta(const char* nome, const DefinicaoComando& tabela, std::size_t minOperandos, int argc,
+                    char** argv, const std::function<int(const Argumentos&)>& corpo) {
+  return RodarFerramenta(nome, [&] {
+    const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), tabela);
+    if (a.Ajuda()) {
+      std::cout << TextoAjuda(tabela);
+      return 0;
+    }
+    if (a.Operandos().size() < minOperandos) {
+      std::cerr << TextoAjuda(tabela);
+      return 2;
+    }
+    return corpo(a);
+  });
 }
 
 }  // namespace tormalis

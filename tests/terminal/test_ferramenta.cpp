@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ferramenta: sa\xC3\xAD"
                                    "da cheia\n"}),
     [](const testing::TestParamInfo<CasoFerramenta>& i) { return std::string(i.param.nome); });
+
+// With a table: the body runs only with its operands, and never for --help.
+TEST(FerramentaComTabela, LeOsArgumentosAntesDoCorpo) {
+  const DefinicaoComando tabela{"usage: ferramenta A B [C]\n", "", {}, 3};
+  int vezes = 0;
+  const auto corpo = [&](const Argumentos& a) {
+    ++vezes;
+    return static_cast<int>(a.Operandos().size());
+  };
+  const auto rodar = [&](std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), "ferramenta");
+    std::vector<char*> argv;
+    for (std::string& a : argumentos) argv.push_back(a.data());
+    std::ostringstream saida, erros;
+    std::streambuf* antesSaida = std::cout.rdbuf(saida.rdbuf());
+    std::streambuf* antesErros = std::cerr.rdbuf(erros.rdbuf());
+    const int status =
+        RodarFerramenta("ferramenta", tabela, 2, static_cast<int>(argv.size()), argv.data(), corpo);
+    std::cout.rdbuf(antesSaida);
+    std::cerr.rdbuf(antesErros);
+    return std::make_tuple(status, saida.str(), erros.str());
+  };
+  EXPECT_EQ(rodar({"--help"}), std::make_tuple(0, TextoAjuda(tabela), std::string()));
+  EXPECT_EQ(rodar({"a"}), std::make_tuple(2, std::string(), TextoAjuda(tabela)));
+  EXPECT_EQ(vezes, 0);
+  EXPECT_EQ(std::get<0>(rodar({"a", "b", "c"})), 3);
+  EXPECT_EQ(std::get<0>(rodar({"a", "b", "c", "d"})), 2);
+  EXPECT_EQ(vezes, 1);
+}
 
 }  // namespace
 }  // namespace tormalis

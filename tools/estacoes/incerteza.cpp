@@ -50,17 +50,8 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-int Run(int argc, char** argv) {
-  const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), Table());
-  if (a.Ajuda()) {
-    std::cout << TextoAjuda(Table());
-    return 0;
-  }
+int Run(const Argumentos& a) {
   const std::vector<std::string>& positional = a.Operandos();
-  if (positional.size() != 2 && positional.size() != 3) {
-    std::cerr << TextoAjuda(Table());
-    return 2;
-  }
   ValidationOptions options;
   options.fit = ReadTrainingOptions(a);
   std::string dados = positional[1];
@@ -167,5 +158,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tormalis::RodarFerramenta("incerteza", [&] { return Run(argc, argv); });
+  return tormalis::RodarFerramenta("incerteza", Table(), 2, argc, argv, Run);
 }

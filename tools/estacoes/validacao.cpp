@@ -124,16 +124,7 @@ void PrintSummary(const std::vector<Column>& columns, const std::vector<const Me
   }
 }
 
-int Run(int argc, char** argv) {
-  const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), Table());
-  if (a.Ajuda()) {
-    std::cout << TextoAjuda(Table());
-    return 0;
-  }
-  if (a.Operandos().size() != 2) {
-    std::cerr << TextoAjuda(Table());
-    return 2;
-  }
+int Run(const Argumentos& a) {
   const std::vector<std::string>& positional = a.Operandos();
   const std::vector<std::string> setFolders = a.Valores("--conjunto");
   ValidationOptions options;
@@ -273,5 +264,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tormalis::RodarFerramenta("validacao", [&] { return Run(argc, argv); });
+  return tormalis::RodarFerramenta("validacao", Table(), 2, argc, argv, Run);
 }

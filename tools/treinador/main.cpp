@@ -67,17 +67,8 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
   return text;
 }
 
-int Run(int argc, char** argv) {
+int Run(const tormalis::Argumentos& a) {
   using namespace tormalis;
-  const Argumentos a(std::vector<std::string>(argv + 1, argv + argc), Table());
-  if (a.Ajuda()) {
-    std::cout << TextoAjuda(Table());
-    return 0;
-  }
-  if (a.Operandos().size() != 2) {
-    std::cerr << TextoAjuda(Table());
-    return 2;
-  }
   SetOptions set;
   set.fit = ReadTrainingOptions(a);
   const TrainingOptions& options = set.fit;
@@ -139,5 +130,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tormalis::RodarFerramenta("treinador", [&] { return Run(argc, argv); });
+  return tormalis::RodarFerramenta("treinador", Table(), 2, argc, argv, Run);
 }
