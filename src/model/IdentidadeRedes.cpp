@@ -23,13 +23,6 @@ namespace {
 constexpr std::uintmax_t kTamanhoMaximoIdentidade = 64 * 1024;
 constexpr size_t kTamanhoMaximoNome = 160;
 
-bool SomaValida(std::string_view soma) {
-  if (soma.size() != 64) return false;
-  for (const char c : soma)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
 bool NomeValido(std::string_view nome) {
   if (nome.empty() || nome.size() > kTamanhoMaximoNome) return false;
   for (const char c : nome)
@@ -111,6 +104,13 @@ void LerIdentidade(const std::string& pastaDados, IdentidadeRedes& id) {
 }
 
 }  // namespace
+
+bool SomaValida(std::string_view soma) {
+  if (soma.size() != 64) return false;
+  for (const char c : soma)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
 
 std::string IdentidadeRedes::TextoDemonstracao() const {
   if (demonstracao) return "sim";

@@ -58,6 +58,9 @@ std::string SomaRedes(const std::string& pastaDados);
 // SHA-256 of bytes, 64 lowercase hex digits.
 std::string Sha256Hex(std::string_view bytes);
 
+// Whether a text is such a checksum: 64 lowercase hex digits.
+bool SomaValida(std::string_view soma);
+
 // The identity file's text (Windows-1252, CR LF) for a set: its name (without
 // line ends), whether it is a demonstration set, and its checksum. Raises Erro
 // for a name that is empty or holds a line end, or a checksum that is not 64

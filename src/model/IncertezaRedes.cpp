@@ -7,7 +7,10 @@
 #include "base/ConversaoReal.h"
 #include "base/ImagemArquivo.h"
 #include "base/MotivoSistema.h"
+#include "base/Texto.h"
+#include "base/TextoNumero.h"
 #include "model/Erros.h"
+#include "model/IdentidadeRedes.h"
 
 namespace tormalis {
 namespace {
@@ -19,24 +22,8 @@ constexpr const char* kGrandezas[] = {"ke25_f", "ke25_wm", "ei30_f", "ei30_wm"};
 // also keeps every ratio's text short.
 constexpr double kMaiorRazao = 1000;
 
-std::string_view SemBrancos(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
-  return t;
-}
-
-bool SomaValida(std::string_view soma) {
-  if (soma.size() != 64) return false;
-  for (const char c : soma)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
-std::string Razao(double r) {
-  char texto[64];
-  const auto fim = EscreverRealFixo(texto, texto + sizeof texto, r, 4).ptr;
-  return std::string(texto, fim);
-}
+// Blanks around a field; a CR is a Windows line end.
+std::string_view SemBrancos(std::string_view t) { return Aparar(t, " \t\r"); }
 
 std::string_view Campo(std::string_view& resto) {
   const size_t fim = resto.find(';');
@@ -86,8 +73,8 @@ std::string TextoIncertezaRedes(const IncertezaRedes& inc) {
       throw Erro("value " + std::to_string(i) +
                  ": the ratios must be positive, lower first, and rest on comparisons");
     texto += std::string(kGrandezas[i % 4]) + ";" +
-             (i < 48 ? std::to_string(i / 4 + 1) : std::string("ano")) + ";" + Razao(f.inferior) + ";" +
-             Razao(f.superior) + ";" + std::to_string(f.comparacoes) + "\r\n";
+             (i < 48 ? std::to_string(i / 4 + 1) : std::string("ano")) + ";" + TextoFixo(f.inferior, 4) +
+             ";" + TextoFixo(f.superior, 4) + ";" + std::to_string(f.comparacoes) + "\r\n";
   }
   return texto;
 }
@@ -139,9 +126,7 @@ IncertezaRedes LerTextoIncerteza(std::string_view texto) {
     real(inferior, f.inferior);
     real(superior, f.superior);
     if (f.inferior > f.superior) throw erro("raz\xE3o inferior maior que a superior");
-    if (comparacoes.empty() || comparacoes.size() > 6 ||
-        comparacoes.find_first_not_of("0123456789") != std::string_view::npos || comparacoes == "0" ||
-        comparacoes.front() == '0')
+    if (!SoDigitos(comparacoes) || comparacoes.size() > 6 || comparacoes.front() == '0')
       throw erro(
           "n\xFAmero de compara\xE7\xF5"
           "es inv\xE1lido: " +

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query_core/FaixaValores.h"
 
-#include "base/ConversaoReal.h"
 #include "base/Cp1252.h"
 #include "base/FormatoNumero.h"
+#include "base/TextoNumero.h"
 #include "model/Bandas.h"
 
 namespace tormalis {
 namespace {
-
-std::string TextoExato(double valor) {
-  char texto[32];
-  const auto resultado = EscreverReal(texto, texto + sizeof texto, valor);
-  return std::string(texto, resultado.ptr);
-}
 
 std::string Formatado(double valor, std::size_t indice, SeparadoresNumero separadores) {
   return FormatarNumero(valor, GrandezaDaBanda(static_cast<int>(indice)).casas, separadores);
@@ -35,8 +29,8 @@ LinhaCsv CamposFaixaCsv(const IncertezaRedes& incerteza, const TabelaErosividade
   LinhaCsv campos;
   for (int q = 0; q < 4; ++q) {
     const auto i = static_cast<std::size_t>(IndiceBanda(periodo, q));
-    campos.push_back(lagoa ? std::string() : formato.Numero(TextoExato(incerteza.Inferior(i, tabela[i]))));
-    campos.push_back(lagoa ? std::string() : formato.Numero(TextoExato(incerteza.Superior(i, tabela[i]))));
+    campos.push_back(lagoa ? std::string() : formato.Numero(TextoCurto(incerteza.Inferior(i, tabela[i]))));
+    campos.push_back(lagoa ? std::string() : formato.Numero(TextoCurto(incerteza.Superior(i, tabela[i]))));
   }
   return campos;
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/ImagemArquivo.h"
+#include "base/TextoNumero.h"
 #include "location/Grade.h"
 #include "location/Graus.h"
 #include "location/Quadro.h"
@@ -86,12 +86,6 @@ class Table {
   std::vector<Row> rows_;
 };
 
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 std::string Magnitude(const std::string& text) {
   return !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
 }
@@ -132,8 +126,8 @@ std::vector<NormalsStation> ReadStations(const Table& normals, const TMatriz& gr
     for (int m = 0; m < 12; ++m) sum += s.rain[m] = normals.Number(row, std::string("p_") + kMonths[m]);
     const double annual = normals.Number(row, "p_annual");
     if (std::fabs(sum - annual) > 0.5)
-      normals.Fail(row.line,
-                   "the months add up to " + Fixed(sum, 1) + ", not to the annual " + Fixed(annual, 1));
+      normals.Fail(row.line, "the months add up to " + TextoFixo(sum, 1) + ", not to the annual " +
+                                 TextoFixo(annual, 1));
     s.place = PlaceOfDegrees(lat, lon, grid);
     if (s.place.altitude == kAltitudeSemDados) {
       dropped.push_back(s.name + ": no altitude in the grid");
@@ -158,7 +152,7 @@ void TownRainfall(MeasuredTown& town, const std::vector<NormalsStation>& station
   if (byDistance[0].first <= kSameTownKm) {
     town.sameTownStation = byDistance[0].second;
     town.rain = stations[byDistance[0].second].rain;
-    town.rainNote = stations[byDistance[0].second].name + ", " + Fixed(byDistance[0].first, 0) + " km";
+    town.rainNote = stations[byDistance[0].second].name + ", " + TextoFixo(byDistance[0].first, 0) + " km";
     return;
   }
   const size_t k = std::min<size_t>(kRainNeighbours, byDistance.size());
@@ -171,7 +165,7 @@ void TownRainfall(MeasuredTown& town, const std::vector<NormalsStation>& station
     weights += w;
     for (int m = 0; m < 12; ++m) town.rain[m] += w * stations[index].rain[m];
     town.rainNote +=
-        std::string(i ? "," : "") + " " + stations[index].name + " (" + Fixed(distance, 0) + " km)";
+        std::string(i ? "," : "") + " " + stations[index].name + " (" + TextoFixo(distance, 0) + " km)";
   }
   for (double& r : town.rain) r /= weights;
 }

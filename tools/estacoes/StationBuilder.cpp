@@ -2,9 +2,9 @@
 #include "estacoes/StationBuilder.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/Cp1252.h"
+#include "base/TextoNumero.h"
 #include "estacoes/Rules.h"
 
 namespace tormalis {
@@ -13,12 +13,6 @@ namespace {
 constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                    "jul", "aug", "sep", "oct", "nov", "dec"};
 constexpr const char* kQuantities[] = {"ke25_foster", "ke25_wm", "ei30_foster", "ei30_wm"};
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 double Sum(const Months& values) {
   double sum = 0;
@@ -34,11 +28,11 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Header(const CalibrationInputs& in, const Conversion& c, const std::string& leaveOut) {
-  const std::string ke25 = Fixed(Ke25PerEi30(), 6);
+  const std::string ke25 = TextoFixo(Ke25PerEi30(), 6);
   const std::string ke25Ratio =
-      Fixed(EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity), 5);
+      TextoFixo(EnergyWagnerMassambani(kErosiveIntensity) / EnergyFoster(kErosiveIntensity), 5);
   const std::string ei30Ratio =
-      Fixed(EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity), 5);
+      TextoFixo(EnergyWagnerMassambani(kStormIntensity) / EnergyFoster(kStormIntensity), 5);
   std::string towns;
   for (const MeasuredTown& t : in.towns)
     if (t.train && t.study != leaveOut) towns += (towns.empty() ? "" : ", ") + t.name;
@@ -56,10 +50,10 @@ std::string Header(const CalibrationInputs& in, const Conversion& c, const std::
       "coast:\n"
       "#   stations: ratio(d) x season(m) x 67.355 (r^2/P)^0.85, the Campinas equation of Lombardi Neto\n"
       "#     & Moldenhauer (1992) weighted by season(m) = exp(" +
-      Fixed(c.season.amplitude, 2) + " cos(2 pi (m + 0.5 - " + Fixed(c.season.peak, 2) +
+      TextoFixo(c.season.amplitude, 2) + " cos(2 pi (m + 0.5 - " + TextoFixo(c.season.peak, 2) +
       ")/12)), mean 1,\n"
       "#     and ratio(d) = " +
-      Fixed(c.intercept, 4) + " + " + Fixed(c.perKm * 100, 5) +
+      TextoFixo(c.intercept, 4) + " + " + TextoFixo(c.perKm * 100, 5) +
       " x d/100 km (published / seasonal Campinas, least squares).\n"
       "#   measured towns: the published annual EI30 spread over the months as season(m) x (r^2/P)^0.85\n"
       "#     spreads the town's rainfall.\n"
@@ -143,7 +137,7 @@ BuiltTable BuildStationTable(const CalibrationInputs& in, const std::string& lea
     }
     row += "," + std::to_string(r.place.altitude);
     for (int m = 0; m < 12; ++m)
-      for (const double value : QuantitiesFromEi30(r.ei30[m])) row += "," + Fixed(value, 4);
+      for (const double value : QuantitiesFromEi30(r.ei30[m])) row += "," + TextoFixo(value, 4);
     table.csv += row + "\n";
     table.kept.push_back(r.name);
   }

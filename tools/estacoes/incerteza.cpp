@@ -6,7 +6,6 @@
 // an interval per value. Prints how often a held-out town falls inside an
 // interval made without it (the coverage), and the towns only compared.
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "base/Cp1252.h"
 #include "base/Erros.h"
 #include "base/GravacaoAtomica.h"
+#include "base/TextoNumero.h"
 #include "estacoes/StationBuilder.h"
 #include "estacoes/Uncertainty.h"
 #include "estacoes/Validation.h"
@@ -43,12 +43,6 @@ const DefinicaoComando& Table() {
 
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
                                    "Aug", "Sep", "Oct", "Nov", "Dec", "year"};
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 int Run(const Argumentos& a) {
   const std::vector<std::string>& positional = a.Operandos();
@@ -121,17 +115,18 @@ int Run(const Argumentos& a) {
       monthsTotal += static_cast<int>(towns.size());
     }
     const FaixaRazao& f = out.faixas[k < 12 ? 4 * k + 2 : 50];
-    std::cout << "| " << kMonths[k] << " | " << Fixed(f.inferior, 3) << " - " << Fixed(f.superior, 3) << " | "
-              << f.comparacoes << " | " << inside << " of " << towns.size() << " | " << held << " of "
-              << towns.size() << " |\n";
+    std::cout << "| " << kMonths[k] << " | " << TextoFixo(f.inferior, 3) << " - " << TextoFixo(f.superior, 3)
+              << " | " << f.comparacoes << " | " << inside << " of " << towns.size() << " | " << held
+              << " of " << towns.size() << " |\n";
   }
-  std::cout << "| all | | | " << insideAll << " of " << total << " (" << Fixed(100.0 * insideAll / total, 0)
-            << " %) | " << insideHeld << " of " << total << " (" << Fixed(100.0 * insideHeld / total, 0)
-            << " %) |\n";
+  std::cout << "| all | | | " << insideAll << " of " << total << " ("
+            << TextoFixo(100.0 * insideAll / total, 0) << " %) | " << insideHeld << " of " << total << " ("
+            << TextoFixo(100.0 * insideHeld / total, 0) << " %) |\n";
   std::cout << "months, interval made without the town: " << insideMonthsHeld << " of " << monthsTotal
             << "\n";
   for (const TownResiduals& town : towns)
-    std::cout << town.name << ": year measured/estimated " << Fixed(std::exp(town.logRatio[12]), 3) << "\n";
+    std::cout << town.name << ": year measured/estimated " << TextoFixo(std::exp(town.logRatio[12]), 3)
+              << "\n";
 
   std::vector<Place> places;
   std::vector<const MeasuredTown*> checks;
@@ -147,7 +142,7 @@ int Run(const Argumentos& a) {
       double sum = 0;
       for (const double v : predicted[i].ei30) sum += v;
       const double r = checks[i]->annual / sum;
-      std::cout << "only compared, " << checks[i]->name << ": year measured/estimated " << Fixed(r, 3)
+      std::cout << "only compared, " << checks[i]->name << ": year measured/estimated " << TextoFixo(r, 3)
                 << (r >= year.inferior && r <= year.superior ? " (inside)" : " (outside)") << "\n";
     }
   }

@@ -8,7 +8,6 @@
 // without retraining). Prints Markdown tables.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "base/Cp1252.h"
 #include "base/Erros.h"
+#include "base/TextoNumero.h"
 #include "estacoes/Validation.h"
 #include "model/CarregarRedes.h"
 #include "model/IdentidadeRedes.h"
@@ -53,15 +53,9 @@ const DefinicaoComando& Table() {
 constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 // 12345.6 as "12,346".
 std::string Thousands(double value) {
-  std::string digits = Fixed(std::fabs(value), 0), out;
+  std::string digits = TextoFixo(std::fabs(value), 0), out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i && (digits.size() - i) % 3 == 0) out += ',';
     out += digits[i];
@@ -70,7 +64,7 @@ std::string Thousands(double value) {
 }
 
 std::string Percent(double fraction, bool sign = true) {
-  const std::string text = Fixed(100 * fraction, 1) + " %";
+  const std::string text = TextoFixo(100 * fraction, 1) + " %";
   return sign && fraction >= 0 ? "+" + text : text;
 }
 
@@ -119,7 +113,7 @@ void PrintSummary(const std::vector<Column>& columns, const std::vector<const Me
       const auto& region = s.regions.at(r);
       std::cout << " " << Percent(region.first) << " (" << region.second << ") |";
     }
-    std::cout << " " << Fixed(100 * s.shareError, 1) << " pp (" << s.shares << ") | " << s.peaksRight
+    std::cout << " " << TextoFixo(100 * s.shareError, 1) << " pp (" << s.shares << ") | " << s.peaksRight
               << " of " << s.peaksStated << " |\n";
   }
 }
@@ -164,9 +158,9 @@ int Run(const Argumentos& a) {
   for (size_t f = 0; f <= folds.size(); ++f) {
     const FoldResult& r = f < folds.size() ? folds[f] : all;
     std::cout << "| " << (f < folds.size() ? train[f]->name : std::string("none (the shipped set)")) << " | "
-              << r.rows << " | " << Fixed(r.conversion.season.amplitude, 2) << " | "
-              << Fixed(r.conversion.season.peak, 2) << " | " << Fixed(r.conversion.intercept, 3) << " | "
-              << Fixed(100 * r.conversion.perKm, 3) << " | "
+              << r.rows << " | " << TextoFixo(r.conversion.season.amplitude, 2) << " | "
+              << TextoFixo(r.conversion.season.peak, 2) << " | " << TextoFixo(r.conversion.intercept, 3)
+              << " | " << TextoFixo(100 * r.conversion.perKm, 3) << " | "
               << (f < folds.size() ? std::to_string(r.atTown.at(Method::Networks).attempts)
                                    : std::string("-"))
               << " |\n";
@@ -210,12 +204,12 @@ int Run(const Argumentos& a) {
   for (size_t i = 0; i < train.size(); ++i) {
     const MeasuredTown& t = *train[i];
     for (const StatedShare& s : t.shares) {
-      const std::string stated = s.share.low == s.share.high
-                                     ? Fixed(100 * s.share.low, 1)
-                                     : Fixed(100 * s.share.low, 1) + "-" + Fixed(100 * s.share.high, 1);
+      const std::string stated = s.share.low == s.share.high ? TextoFixo(100 * s.share.low, 1)
+                                                             : TextoFixo(100 * s.share.low, 1) + "-" +
+                                                                   TextoFixo(100 * s.share.high, 1);
       std::cout << "| " << t.name << " | " << s.months << " | " << stated << " % |";
       for (const Column& c : columns)
-        std::cout << " " << Fixed(100 * Share(c.atTowns[i], s.share), 1) << " % |";
+        std::cout << " " << TextoFixo(100 * Share(c.atTowns[i], s.share), 1) << " % |";
       std::cout << "\n";
     }
     if (!t.peakText.empty()) {

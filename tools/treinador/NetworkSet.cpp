@@ -2,21 +2,15 @@
 #include "treinador/NetworkSet.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/Erros.h"
+#include "base/TextoNumero.h"
 
 namespace tormalis {
 namespace {
 
 double Rmse(const Eigen::VectorXd& a, const Eigen::VectorXd& b) {
   return std::sqrt((a - b).squaredNorm() / static_cast<double>(a.size()));
-}
-
-std::string Fixed(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  return text;
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ std::vector<NetworkResult> TrainNetworkSet(const std::vector<Station>& stations,
           TrainUnflat(inputs, targets, options.fit, static_cast<uint32_t>(j), 0, options.checkPoints);
       if (fit.flat)
         throw Erro("stays flat after " + std::to_string(fit.attempts) +
-                   " rounds of random starts: its outputs span " + Fixed(100 * fit.spread) +
+                   " rounds of random starts: its outputs span " + TextoFixo(100 * fit.spread, 4) +
                    " % of its targets' span over the stations and check points "
                    "(a smaller --lambda may help)");
       r.network = fit.network;
@@ -84,9 +78,9 @@ std::string ReportCsv(const std::vector<NetworkResult>& results, size_t stations
     const double percent = r.targetMean != 0 ? 100 * r.rmseLeaveOneOut / std::fabs(r.targetMean) : 0;
     const bool loo = std::isfinite(r.rmseLeaveOneOut);
     csv += std::to_string(j) + "," + std::to_string(j / 4 + 1) + "," + QuantityName(static_cast<int>(j % 4)) +
-           "," + std::to_string(stations) + "," + std::to_string(r.attempts) + "," + Fixed(r.spread) + "," +
-           Fixed(r.targetMean) + "," + Fixed(r.rmseTraining) + "," + (loo ? Fixed(r.rmseLeaveOneOut) : "") +
-           "," + (loo ? Fixed(percent) : "") + "\n";
+           "," + std::to_string(stations) + "," + std::to_string(r.attempts) + "," + TextoFixo(r.spread, 4) +
+           "," + TextoFixo(r.targetMean, 4) + "," + TextoFixo(r.rmseTraining, 4) + "," +
+           (loo ? TextoFixo(r.rmseLeaveOneOut, 4) : "") + "," + (loo ? TextoFixo(percent, 4) : "") + "\n";
   }
   return csv;
 }
